@@ -1,0 +1,392 @@
+#include "pgmotor.h"
+
+#include "dialektus.h"
+#include "kapcsolat.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <QVarLengthArray>
+
+namespace {
+
+QSqlQuery futtatVagyHiba(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+    return q;
+}
+
+// A text as an SQL literal of the server.
+QString Literal(const QString& s) {
+    QString t = s;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// What every database of the system holds beside its tables: the
+// Hungarian order of names (ICU's Hungarian collation: á with the a's, Cs
+// after C, upper and lower case together, case breaking ties only), the
+// collation of every text column; and UPPER by Unicode rules whatever the
+// database's locale.
+void Alapok(QSqlDatabase& db) {
+    futtatVagyHiba(db, QStringLiteral("CREATE COLLATION IF NOT EXISTS pelvano_hu (provider = icu, "
+                                      "locale = 'hu')"));
+    for (const char* tipus : {"text", "anynonarray"})
+        futtatVagyHiba(db, QStringLiteral("CREATE OR REPLACE FUNCTION pelvano_upper(%1) RETURNS "
+                                          "text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS "
+                                          "$$SELECT upper($1::text COLLATE \"und-x-icu\")$$")
+                               .arg(QLatin1String(tipus)));
+}
+
+} // namespace
+
+QVariant PgMotor::Ertek(const QVariant& v) {
+    if (v.isNull())
+        return v;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return DatumSzoveg(v.toDate());
+    case QMetaType::QDateTime:
+        return DatumIdoSzoveg(v.toDateTime());
+    default:
+        return v;
+    }
+}
+
+void PgMotor::megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures) {
+    db.setDatabaseName(QString());
+    db.setHostName(QString());
+    db.setUserName(QString());
+    db.setPassword(QString());
+    db.setConnectOptions(forras.szerver.trimmed());
+    if (!db.open())
+        throw AdatbazisHiba(MotorUzenet(db.lastError()));
+    try {
+        futtatVagyHiba(db, QStringLiteral("SET client_min_messages TO warning"));
+        futtatVagyHiba(db, QStringLiteral("SET DateStyle TO ISO, YMD"));
+        // A statement waiting for another workstation's row gives up after
+        // the waiting time, as on the embedded engine.
+        futtatVagyHiba(db, QStringLiteral("SET lock_timeout TO %1").arg(Kapcsolat::varakozasIdo()));
+        if (ures)
+            Alapok(db);
+        else
+            // A database without the system's tables is refused at once,
+            // with the server's words.
+            futtatVagyHiba(db, QStringLiteral("SELECT 1 FROM terv WHERE false"));
+    } catch (...) {
+        db.close();
+        throw;
+    }
+}
+
+QString PgMotor::fordit(const QString& helyi) const {
+    // The text columns carry the Hungarian collation: orders need no change.
+    return Dialektus::MotorSql(helyi, Dialektus::Cel::Postgres);
+}
+
+bool PgMotor::vegrehajt(QSqlQuery& q, const QString& sql, const QVariantMap& parameterek) {
+    // The server would run several statements given at once; the system
+    // runs one at a time, as on the embedded engine.
+    if (Dialektus::UtasitasSzam(sql) > 1)
+        throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::TobbUtasitas));
+    // Statements without parameters go as they are (the server prepares
+    // only queries and changes of rows, not CREATE, BEGIN and the like).
+    if (parameterek.isEmpty())
+        return q.exec(sql);
+    if (!q.prepare(sql))
+        return false;
+    for (auto it = parameterek.cbegin(); it != parameterek.cend(); ++it) {
+        const QVariant& v = it.value();
+        // A null text is SQL's null, as the embedded engine stores it.
+        q.bindValue(QLatin1Char(':') + it.key(),
+                    v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant() : v);
+    }
+    return q.exec();
+}
+
+QStringList PgMotor::tablak(const QSqlDatabase& db) const {
+    QSqlQuery q(db);
+    QStringList t;
+    if (q.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = "
+                              "current_schema() ORDER BY tablename")))
+        while (q.next())
+            t << q.value(0).toString();
+    return t;
+}
+
+void PgMotor::szerkezetValtozott(QSqlDatabase& db, const QString& tabla) {
+    // One trigger per table makes every store as the system needs it: each
+    // text cut to the width its column's check holds, a key left empty
+    // given by the identity counter, and a key stored explicitly moving the
+    // counter on, so that a key is never given twice.
+    const QString regclass = Literal(SqlNev(tabla));
+    QStringList lepesek;
+    static const QRegularExpression szelMinta(
+        QStringLiteral(R"re(char_length\(\(?"?(\w+)"?\)?(?:::text)?\)\s*<=\s*(\d+))re"));
+    QSqlQuery q = futtatVagyHiba(
+        db, QStringLiteral("SELECT pg_get_constraintdef(oid) FROM pg_constraint WHERE conrelid = "
+                           "%1::regclass AND contype = 'c'")
+                .arg(regclass));
+    while (q.next()) {
+        const auto m = szelMinta.match(q.value(0).toString());
+        if (m.hasMatch())
+            lepesek << QStringLiteral("NEW.%1 := left(NEW.%1, %2);")
+                           .arg(SqlNev(m.captured(1)), m.captured(2));
+    }
+    q = futtatVagyHiba(db, QStringLiteral("SELECT attname, pg_get_serial_sequence(%1, attname) "
+                                          "FROM pg_attribute WHERE attrelid = %1::regclass AND "
+                                          "attidentity <> '' AND NOT attisdropped")
+                               .arg(regclass));
+    if (q.next()) {
+        const QString k = SqlNev(q.value(0).toString());
+        const QString sorozat = Literal(q.value(1).toString());
+        lepesek << QStringLiteral(
+                       "IF NEW.%1 IS NULL AND TG_OP = 'INSERT' THEN NEW.%1 := "
+                       "nextval(%2); ELSIF NEW.%1 > coalesce(pg_sequence_last_value(%2), "
+                       "0) THEN PERFORM setval(%2, NEW.%1); END IF;")
+                       .arg(k, sorozat);
+    }
+    q = QSqlQuery();
+    const QString fuggveny = SqlNev(QStringLiteral("pelvano_tarol_") + tabla);
+    futtatVagyHiba(db,
+                   QStringLiteral("DROP TRIGGER IF EXISTS pelvano_tarol ON %1").arg(SqlNev(tabla)));
+    if (lepesek.isEmpty()) {
+        futtatVagyHiba(db, QStringLiteral("DROP FUNCTION IF EXISTS %1()").arg(fuggveny));
+        return;
+    }
+    futtatVagyHiba(db, QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE "
+                                      "plpgsql AS $pelvano$ BEGIN %2 RETURN NEW; END $pelvano$")
+                           .arg(fuggveny, lepesek.join(QLatin1Char(' '))));
+    futtatVagyHiba(db, QStringLiteral("CREATE TRIGGER pelvano_tarol BEFORE INSERT OR UPDATE ON %1 "
+                                      "FOR EACH ROW EXECUTE FUNCTION %2()")
+                           .arg(SqlNev(tabla), fuggveny));
+}
+
+QString PgMotor::nevSorrend(const QString& oszlop) const {
+    return oszlop;
+}
+
+qint64 PgMotor::utolsoKulcs(QSqlDatabase& db) {
+    QSqlQuery q = futtatVagyHiba(db, QStringLiteral("SELECT lastval()"));
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QStringList PgMotor::atolvas(QSqlDatabase& db, const QString& sql, const QStringList& oszlopok,
+                             const std::function<void(const QVariant* ertekek)>& sor) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(fordit(sql)))
+        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+    const QSqlRecord r = q.record();
+    QStringList nevek;
+    for (int i = 0; i < r.count(); ++i)
+        nevek << r.fieldName(i);
+    QList<int> helyek;
+    for (const QString& o : oszlopok) {
+        int hely = -1;
+        for (int i = 0; i < nevek.size() && hely < 0; ++i)
+            if (nevek.at(i).compare(o, Qt::CaseInsensitive) == 0)
+                hely = i;
+        helyek << hely;
+    }
+    QVarLengthArray<QVariant, 8> ertekek(helyek.size());
+    while (q.next()) {
+        for (int j = 0; j < helyek.size(); ++j)
+            ertekek[j] = helyek.at(j) < 0 ? QVariant() : Ertek(q.value(helyek.at(j)));
+        sor(ertekek.constData());
+    }
+    if (q.lastError().isValid())
+        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+    return nevek;
+}
+
+namespace {
+
+// The result store on the server: the query is read through a cursor of a
+// connection of its own (in one read-only snapshot, so the rows stay the
+// same however the tables change), a part at a time, and its rows are kept
+// in memory; once read to its end the cursor and its connection are gone.
+class PgTar : public EredmenyTar {
+public:
+    PgTar(const QSqlDatabase& db, const QString& sql)
+        : m_nev(QStringLiteral("pelvano_eredmeny_") +
+                QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        {
+            QSqlDatabase sajat = QSqlDatabase::cloneDatabase(db, m_nev);
+            if (!sajat.open())
+                throw AdatbazisHiba(MotorUzenet(sajat.lastError()));
+        }
+        try {
+            if (Dialektus::UtasitasSzam(sql) > 1)
+                throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::TobbUtasitas));
+            QString s = sql.trimmed();
+            while (s.endsWith(QLatin1Char(';')))
+                s = s.chopped(1).trimmed();
+            if (s.isEmpty())
+                throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::UresUtasitas));
+            futtat(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+            futtat(QStringLiteral("DECLARE pelvano_kurzor NO SCROLL CURSOR FOR ") + s);
+            // The columns, before any row is read.
+            QSqlQuery q = futtat(QStringLiteral("FETCH FORWARD 0 FROM pelvano_kurzor"));
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i) {
+                m_nevek << r.fieldName(i);
+                m_tablak << QString();
+                m_oszlopok << QString();
+            }
+        } catch (...) {
+            lezar();
+            throw;
+        }
+    }
+    ~PgTar() override { lezar(); }
+
+    QStringList nevek() const override { return m_nevek; }
+    QStringList eredetiTablak() const override { return m_tablak; }
+    QStringList eredetiOszlopok() const override { return m_oszlopok; }
+    int sorSzam() const override { return m_sorSzam; }
+    bool kesz() const override { return !m_nyitva; }
+
+    int olvas(int legfeljebb) override {
+        if (!m_nyitva || legfeljebb <= 0)
+            return 0;
+        QSqlQuery q(QSqlDatabase::database(m_nev, false));
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("FETCH FORWARD %1 FROM pelvano_kurzor").arg(legfeljebb))) {
+            const QString uzenet = MotorUzenet(q.lastError());
+            q = QSqlQuery();
+            lezar();
+            throw AdatbazisHiba(uzenet);
+        }
+        const int n = int(m_nevek.size());
+        int db = 0;
+        while (q.next()) {
+            for (int i = 0; i < n; ++i)
+                m_ertekek.append(PgMotor::Ertek(q.value(i)));
+            ++db;
+        }
+        m_sorSzam += db;
+        q = QSqlQuery();
+        if (db < legfeljebb)
+            lezar();
+        return db;
+    }
+
+    void sorok(int elso, int db, const std::function<void(const QVariant*)>& sor) override {
+        const int n = int(m_nevek.size());
+        for (int i = qMax(0, elso); i < qMin(m_sorSzam, elso + db); ++i)
+            sor(m_ertekek.constData() + qsizetype(i) * n);
+    }
+
+private:
+    QSqlQuery futtat(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(m_nev, false));
+        if (!q.exec(sql))
+            throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        return q;
+    }
+
+    void lezar() {
+        if (!m_nyitva)
+            return;
+        m_nyitva = false;
+        {
+            QSqlDatabase d = QSqlDatabase::database(m_nev, false);
+            if (d.isOpen()) {
+                QSqlQuery(d).exec(QStringLiteral("ROLLBACK"));
+                d.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(m_nev);
+    }
+
+    QString m_nev;
+    bool m_nyitva = true;
+    QStringList m_nevek, m_tablak, m_oszlopok;
+    QList<QVariant> m_ertekek;
+    int m_sorSzam = 0;
+};
+
+} // namespace
+
+std::unique_ptr<EredmenyTar> PgMotor::eredmenyTar(QSqlDatabase& db, const QString& sql) {
+    return std::make_unique<PgTar>(db, sql);
+}
+
+void PgMotor::tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
+                            const QString& index, const QString& indexOszlop) {
+    // The server keeps its keys and never lets a row break them; a rebuild
+    // renews the table's indexes, the name index with the Hungarian order.
+    futtatVagyHiba(db, QStringLiteral("BEGIN"));
+    try {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = "
+                                 "current_schema() AND lower(tablename) = lower(:t)"));
+        q.bindValue(QStringLiteral(":t"), tabla);
+        if (!q.exec())
+            throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        if (!q.next())
+            throw AdatbazisHiba(MotorHibaSzoveg(MotorHelyzet::NincsTabla,
+                                                QStringLiteral("no such table: %1").arg(tabla)));
+        const QString nev = q.value(0).toString();
+        q = QSqlQuery();
+        // The primary key as the table list says.
+        QStringList k;
+        for (const QString& o : kulcs)
+            k << SqlNev(o.toLower());
+        futtatVagyHiba(db, QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2")
+                               .arg(SqlNev(nev), SqlNev(nev + QStringLiteral("_pkey"))));
+        futtatVagyHiba(db, QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+                               .arg(SqlNev(nev), SqlNev(nev + QStringLiteral("_pkey")),
+                                    k.join(QLatin1Char(','))));
+        if (!index.isEmpty()) {
+            futtatVagyHiba(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
+            futtatVagyHiba(
+                db,
+                QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(index, SqlNev(nev), indexOszlop));
+        }
+        futtatVagyHiba(db, QStringLiteral("REINDEX TABLE %1").arg(SqlNev(nev)));
+        szerkezetValtozott(db, nev);
+        futtatVagyHiba(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+QString PgMotor::epsegHiba(QSqlDatabase& db) {
+    // The server checks its pages itself as it reads them; what can be
+    // asked of it without an extension is that every table reads whole.
+    QStringList hibak;
+    for (const QString& t : tablak(db)) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(SqlNev(t))))
+            hibak << t + QStringLiteral(": ") + MotorSzoveg(q.lastError());
+    }
+    return hibak.join(QStringLiteral("\r\n"));
+}
+
+void PgMotor::tomorit(QSqlDatabase& db) {
+    futtatVagyHiba(db, QStringLiteral("VACUUM ANALYZE"));
+}
+
+void PgMotor::kulcsSzamlalo(QSqlDatabase& db, const QString& tabla, qint64 ertek) {
+    QSqlQuery q = futtatVagyHiba(
+        db, QStringLiteral("SELECT pg_get_serial_sequence(%1, attname) FROM pg_attribute WHERE "
+                           "attrelid = %1::regclass AND attidentity <> '' AND NOT attisdropped")
+                .arg(Literal(SqlNev(tabla))));
+    if (!q.next() || ertek < 1)
+        return;
+    const QString sorozat = Literal(q.value(0).toString());
+    q = QSqlQuery();
+    futtatVagyHiba(db, QStringLiteral("SELECT setval(%1, greatest(%2, coalesce("
+                                      "pg_sequence_last_value(%1), 0)))")
+                           .arg(sorozat)
+                           .arg(ertek));
+}
