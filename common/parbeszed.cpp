@@ -93,6 +93,14 @@ void FokuszSzinez(QWidget* mezo) {
     mezo->installEventFilter(new FokuszSzuro(mezo));
 }
 
+void OkElott(QDialog* ablak, QPushButton* ok, std::function<bool()> elobb) {
+    QObject::disconnect(ok, &QPushButton::clicked, ablak, &QDialog::accept);
+    QObject::connect(ok, &QPushButton::clicked, ablak, [ablak, elobb = std::move(elobb)] {
+        if (elobb())
+            ablak->accept();
+    });
+}
+
 void Rogzitett(QDialog* ablak, const QString& cim, QSize meret) {
     ablak->setWindowTitle(cim);
     ablak->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QDialog;
 class QLineEdit;
@@ -56,6 +58,10 @@ void Krem(QWidget* mezo);
 // the list, at most `hossz` characters, the focus colour while focused,
 // empty at first.
 QComboBox* SzabadValaszto(QWidget* szulo, const QStringList& elemek, int hossz);
+
+// The dialog's OK button runs `elobb` first and closes the dialog (accepted)
+// only when it returns true; otherwise the dialog stays as it is.
+void OkElott(QDialog* ablak, QPushButton* ok, std::function<bool()> elobb);
 
 // Caption and a fixed dialog frame with a close box around a client area of
 // the given size.

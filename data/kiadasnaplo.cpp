@@ -3,6 +3,9 @@
 #include "ertekszoveg.h"
 #include "kapcsolat.h"
 
+#include <QSet>
+#include <QSqlQuery>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -26,6 +29,93 @@ QStringList NaploSql(const QString& feltetel) {
     QStringList sorok = NaploSql();
     sorok.insert(sorok.size() - 1, QStringLiteral("WHERE ") + feltetel);
     return sorok;
+}
+
+int SorNyitottRekord(Kapcsolat& k, int terv, int sor, QChar ezterv) {
+    QVariantMap p{{QStringLiteral("terv"), terv},
+                  {QStringLiteral("sor"), sor},
+                  {QStringLiteral("ezterv"), QString(ezterv)}};
+    QSqlQuery n = k.sql(QStringLiteral("SELECT x.tervkiad FROM terv_sor s JOIN tervkiad x ON "
+                                       "x.tervkiad = s.tervkiad AND x.terv = s.terv WHERE "
+                                       "s.terv=:terv AND s.sor=:sor AND x.ezterv=:ezterv AND "
+                                       "x.kint='I'"),
+                        p);
+    if (n.next())
+        return n.value(0).toInt();
+    QSqlQuery q = k.sql(QStringLiteral("SELECT max(tervkiad) FROM tervkiad WHERE terv=:terv AND "
+                                       "sor=:sor AND ezterv=:ezterv AND kint='I'"),
+                        p);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QString SorokNyitottRekordjaiSql(const QString& sorFeltetel, const QString& naploFeltetel) {
+    return QStringLiteral(
+               "SELECT s.*, "
+               "COALESCE(CASE WHEN x.ezterv = 'T' THEN x.tervkiad END, n.tk) AS tk, "
+               "COALESCE(CASE WHEN x.ezterv = 'L' THEN x.tervkiad END, n.lk) AS lk "
+               "FROM terv_sor s "
+               "LEFT JOIN tervkiad x ON x.tervkiad = s.tervkiad AND x.terv = s.terv AND "
+               "x.kint = 'I' "
+               "LEFT JOIN (SELECT terv, sor, max(CASE WHEN ezterv = 'T' THEN tervkiad END) AS tk, "
+               "max(CASE WHEN ezterv = 'L' THEN tervkiad END) AS lk FROM tervkiad "
+               "WHERE kint = 'I'%1 GROUP BY terv, sor) n ON n.terv = s.terv AND n.sor = s.sor "
+               "WHERE %2")
+        .arg(naploFeltetel.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(naploFeltetel),
+             sorFeltetel);
+}
+
+QString ElteroRekord::szoveg() const {
+    return QStringLiteral("%1 – %2, %3. sor, %4, %5, %6: %7")
+        .arg(QStringLiteral("%1").arg(kulcs, 5, 10, QLatin1Char('0')),
+             tervszam.isEmpty() ? QStringLiteral("(törölt terv)") : tervszam,
+             sor.isNull() ? QStringLiteral("?")
+                          : QStringLiteral("%1").arg(sor.toInt(), 2, 10, QLatin1Char('0')),
+             fajta == QLatin1Char('L') ? QStringLiteral("levelezés") : QStringLiteral("tervrajz"),
+             kinek.trimmed().isEmpty() ? QStringLiteral("(nincs megadva)") : kinek.trimmed(),
+             Ertek::Szoveg(kiadva, OszlopFajta::Datum), ok);
+}
+
+QList<ElteroRekord> ElteroNyitottRekordok(Kapcsolat& k) {
+    // The records the lines that are out are out with.
+    QSet<int> egyezo;
+    QSqlQuery n = k.lekerdez(
+        QStringLiteral("SELECT n.tbent, n.tk, n.lbent, n.lk FROM (%1) n")
+            .arg(SorokNyitottRekordjaiSql(QStringLiteral("s.tbent = 'N' OR s.lbent = 'N'"))));
+    while (n.next()) {
+        if (n.value(0).toString() == QLatin1String("N") && !n.value(1).isNull())
+            egyezo.insert(n.value(1).toInt());
+        if (n.value(2).toString() == QLatin1String("N") && !n.value(3).isNull())
+            egyezo.insert(n.value(3).toInt());
+    }
+    QList<ElteroRekord> l;
+    QSqlQuery q = k.lekerdez(QStringLiteral(
+        "SELECT k.tervkiad, t.Tervszam, k.sor, k.ezterv, k.kinek, k.dat_kiad, s.terv, s.tbent, "
+        "s.lbent FROM tervkiad k LEFT JOIN terv t ON t.Terv = k.terv "
+        "LEFT JOIN terv_sor s ON s.terv = k.terv AND s.sor = k.sor "
+        "WHERE k.kint = 'I' ORDER BY k.tervkiad"));
+    while (q.next()) {
+        const int kulcs = q.value(0).toInt();
+        if (egyezo.contains(kulcs))
+            continue;
+        ElteroRekord r;
+        r.kulcs = kulcs;
+        r.tervszam = q.value(1).toString();
+        r.sor = q.value(2);
+        r.fajta = q.value(3).toString() == QLatin1String("L") ? QLatin1Char('L') : QLatin1Char('T');
+        r.kinek = q.value(4).toString();
+        r.kiadva = q.value(5);
+        const QString bent = q.value(r.fajta == QLatin1Char('L') ? 8 : 7).toString();
+        if (q.value(1).isNull())
+            r.ok = QStringLiteral("a terve nincs meg");
+        else if (q.value(6).isNull())
+            r.ok = QStringLiteral("nincs ilyen sor");
+        else if (bent != QLatin1String("N"))
+            r.ok = QStringLiteral("a sor bent van");
+        else
+            r.ok = QStringLiteral("a sor egy másik kiadással van kint");
+        l << r;
+    }
+    return l;
 }
 
 } // namespace Kiadas

@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 class Kapcsolat;
@@ -25,6 +26,40 @@ namespace Kiadas {
 QStringList NaploSql();
 // The same narrowed by a condition ("WHERE " + feltetel before the order).
 QStringList NaploSql(const QString& feltetel);
+
+// The open record of a kind of a line: the record a return of that kind
+// stamps, what the line is out with. It is the record the line's `tervkiad`
+// names when that record is open, of the kind and of the line's plan (the
+// latest issue of the line); otherwise (both kinds out, the other issued
+// later) the newest open record of the kind that holds the line's plan and
+// number. Open records follow their line when deleting a line renumbers the
+// lines after it, so the number finds the right one.
+//
+// For one line, the named record read by its key first (0: none); `ezterv`
+// 'T' or 'L'.
+int SorNyitottRekord(Kapcsolat& k, int terv, int sor, QChar ezterv);
+// For many lines at once: the lines of `terv_sor s` chosen by `sorFeltetel`
+// (a condition on `s`, parameters the caller's), every column of the line
+// and the open record of each kind as tk and lk (null: none). `naploFeltetel`, a condition on the
+// log's columns without alias, narrows the log read for the second way (empty: the whole log).
+QString SorokNyitottRekordjaiSql(const QString& sorFeltetel, const QString& naploFeltetel = {});
+
+// An open record of the log that no line agrees with: its line is gone, the
+// line's kind is in, or the line is out with another record. Such records
+// come from older data (lines deleted or renumbered while their paper was
+// out); the maintenance lists them and changes nothing.
+struct ElteroRekord {
+    int kulcs = 0;
+    QString tervszam; // empty when the plan is gone
+    QVariant sor;
+    QChar fajta; // 'T' or 'L'
+    QString kinek;
+    QVariant kiadva;
+    QString ok; // why it agrees with no line
+    // "00132 – T-01, 02. sor, tervrajz, Fehér Judit, <date>: <why>"
+    QString szoveg() const;
+};
+QList<ElteroRekord> ElteroNyitottRekordok(Kapcsolat& k);
 
 } // namespace Kiadas
 

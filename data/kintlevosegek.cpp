@@ -2,6 +2,7 @@
 
 #include "ertekszoveg.h"
 #include "kapcsolat.h"
+#include "kiadasnaplo.h"
 
 #include <QCollator>
 #include <QHash>
@@ -19,20 +20,19 @@ QDate Datum(const QVariant& v) {
     return Ertek::DatumIdo(v).date();
 }
 
-// The lines with a drawing set or correspondence out, each with the newest
-// open log record of either kind for the line when there is one: one pass
-// over the lines and one over the log for both kinds.
-const QString Sql = QStringLiteral(
-    "SELECT s.terv, s.sor, t.Tervszam, t.Cim, s.reszmuvelet, s.tbent, s.lbent, "
-    "s.dat_tkiad, s.tkiadva, kt.kinek, kt.engedelyezo, kt.dat_kiad, "
-    "s.dat_lkiad, s.lkiadva, kl.kinek, kl.engedelyezo, kl.dat_kiad "
-    "FROM terv_sor s JOIN terv t ON t.Terv = s.terv "
-    "LEFT JOIN (SELECT terv, sor, max(CASE WHEN ezterv = 'T' THEN tervkiad END) AS tk, "
-    "max(CASE WHEN ezterv = 'L' THEN tervkiad END) AS lk FROM tervkiad WHERE kint = 'I' "
-    "GROUP BY terv, sor) n ON n.terv = s.terv AND n.sor = s.sor "
-    "LEFT JOIN tervkiad kt ON kt.tervkiad = n.tk "
-    "LEFT JOIN tervkiad kl ON kl.tervkiad = n.lk "
-    "WHERE s.tbent = 'N' OR s.lbent = 'N'");
+// The lines with a drawing set or correspondence out, each with the open log
+// record of either kind that the line is out with, when there is one: one
+// pass over the lines and one over the log for both kinds.
+QString Sql() {
+    return QStringLiteral(
+               "SELECT s.terv, s.sor, t.Tervszam, t.Cim, s.reszmuvelet, s.tbent, s.lbent, "
+               "s.dat_tkiad, s.tkiadva, kt.kinek, kt.engedelyezo, kt.dat_kiad, "
+               "s.dat_lkiad, s.lkiadva, kl.kinek, kl.engedelyezo, kl.dat_kiad "
+               "FROM (%1) s JOIN terv t ON t.Terv = s.terv "
+               "LEFT JOIN tervkiad kt ON kt.tervkiad = s.tk "
+               "LEFT JOIN tervkiad kl ON kl.tervkiad = s.lk")
+        .arg(Kiadas::SorokNyitottRekordjaiSql(QStringLiteral("s.tbent = 'N' OR s.lbent = 'N'")));
+}
 
 } // namespace
 
@@ -46,7 +46,7 @@ QString Birtokos::cim() const {
 QList<Birtokos> Olvas(Kapcsolat& k, const QDate& nap, int kuszob) {
     QHash<QString, int> hely;
     QList<Birtokos> birtokosok;
-    QSqlQuery q = k.lekerdez(Sql);
+    QSqlQuery q = k.lekerdez(Sql());
     while (q.next()) {
         // The drawing set's columns from 7 on, the correspondence's from 12:
         // line date, line holder, log holder, authoriser, log date.

@@ -2,6 +2,7 @@
 
 #include "ertekszoveg.h"
 #include "kapcsolat.h"
+#include "kiadasnaplo.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -83,20 +84,22 @@ Lap Olvas(Kapcsolat& k, const Tartomany& kod) {
     };
     const QStringList kiadas = kozos(q, 2);
 
-    // The newest open record of each line of the plan in the sheet's kind:
-    // what a return of the line stamps.
+    // The open record of each line of the plan in the sheet's kind: what a
+    // return of the line stamps.
+    const bool levelezes = ezterv == QLatin1String("L");
     const QVariantMap p{{QStringLiteral("terv"), terv}, {QStringLiteral("ezterv"), ezterv}};
     QHash<int, int> nyitott;
-    QSqlQuery n = k.sql(QStringLiteral("SELECT sor, max(tervkiad) FROM tervkiad WHERE terv=:terv "
-                                       "AND ezterv=:ezterv AND kint='I' GROUP BY sor"),
-                        p);
+    QSqlQuery n = k.sql(QStringLiteral("SELECT n.sor, n.%1 FROM (%2) n")
+                            .arg(levelezes ? QStringLiteral("lk") : QStringLiteral("tk"),
+                                 Kiadas::SorokNyitottRekordjaiSql(QStringLiteral("s.terv=:terv"),
+                                                                  QStringLiteral("terv=:terv"))),
+                        {{QStringLiteral("terv"), terv}});
     while (n.next())
         nyitott.insert(n.value(0).toInt(), n.value(1).toInt());
 
     QVariantMap pr = p;
     pr.insert(QStringLiteral("elso"), kod.elso);
     pr.insert(QStringLiteral("utolso"), kod.utolso);
-    const bool levelezes = ezterv == QLatin1String("L");
     QSqlQuery r = k.sql(
         QStringLiteral("SELECT k.tervkiad, k.sor, k.kint, k.kinek, k.engedelyezo, k.dat_kiad, "
                        "k.megjegyzes, k.dat_vissza, s.reszmuvelet, s.%1, s.sor "

@@ -109,6 +109,49 @@ void TablaModell::ment() {
         throw AdatbazisHiba(MotorUzenet(lastError()));
 }
 
+QVariantList TablaModell::ertekek(int sor, const QStringList& oszlopok) const {
+    QVariantList l;
+    for (const QString& o : oszlopok)
+        l << ertek(sor, o);
+    return l;
+}
+
+void TablaModell::mentHaValtozatlan(int sor, const QStringList& oszlopok,
+                                    const QVariantList& eredeti, const QString& uzenet) {
+    Tranzakcio t(m_kapcsolat);
+    const QSqlRecord kulcs = primaryValues(sor);
+    QStringList feltetel;
+    QVariantMap p;
+    for (int i = 0; i < kulcs.count(); ++i) {
+        const QString nev = QStringLiteral("k%1").arg(i);
+        if (kulcs.value(i).isNull()) {
+            feltetel << kulcs.fieldName(i) + QStringLiteral(" IS NULL");
+        } else {
+            feltetel << kulcs.fieldName(i) + QStringLiteral("=:") + nev;
+            p.insert(nev, kulcs.value(i));
+        }
+    }
+    QSqlQuery q = m_kapcsolat.sql(
+        m_kapcsolat.sorZarral(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(oszlopok.isEmpty() ? QStringLiteral("1") : oszlopok.join(QStringLiteral(", ")),
+                     tableName(), feltetel.join(QStringLiteral(" AND ")))),
+        p);
+    if (!q.next())
+        throw ElavultSor(uzenet);
+    // A null and an empty text are the same to the dialogs that show them.
+    const auto azonos = [](const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull())
+            return a.toString().isEmpty() && b.toString().isEmpty();
+        return a == b || a.toString() == b.toString();
+    };
+    for (int i = 0; i < oszlopok.size(); ++i)
+        if (!azonos(q.value(i), eredeti.value(i)))
+            throw ElavultSor(uzenet);
+    ment();
+    t.kesz();
+}
+
 void TablaModell::elvet() {
     revertAll();
 }

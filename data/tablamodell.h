@@ -3,10 +3,18 @@
 // Table access by name: a table model in key order or in the Hungarian order
 // of a name column, with a filter, locating, and storing through the model.
 
+#include "hiba.h"
+
 #include <QSqlTableModel>
 #include <functional>
 
 class Kapcsolat;
+
+// A row that another workstation deleted or changed since it was read.
+class ElavultSor : public PelvanoHiba {
+public:
+    using PelvanoHiba::PelvanoHiba;
+};
 
 class TablaModell : public QSqlTableModel {
     Q_OBJECT
@@ -39,6 +47,17 @@ public:
     // Stores every pending change; errors throw AdatbazisHiba with the
     // pending change kept (the caller may cancel it).
     void ment();
+    // Stores the pending change of the existing row `sor` only while the
+    // row is still what it was when it was read: the row of its key (as
+    // read) is there and holds `eredeti` in `oszlopok` (ertekek() when it
+    // was read). Checked and stored in one transaction with the row locked,
+    // so no other workstation changes it in between. Otherwise ElavultSor
+    // with `uzenet` and nothing stored, the pending change kept. Engine
+    // errors throw AdatbazisHiba.
+    void mentHaValtozatlan(int sor, const QStringList& oszlopok, const QVariantList& eredeti,
+                           const QString& uzenet);
+    // The values of `oszlopok` in row `sor`.
+    QVariantList ertekek(int sor, const QStringList& oszlopok) const;
     // Drops every pending change.
     void elvet();
     // Deletes a row at once.

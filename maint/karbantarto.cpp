@@ -2,6 +2,7 @@
 
 #include "adatmappa.h"
 #include "atvetel.h"
+#include "kiadasnaplo.h"
 #include "masolas.h"
 #include "sema.h"
 #include "sqlitemotor.h"
@@ -142,10 +143,12 @@ bool Karbantarto::karbantartas(const QString& mappaSzoveg) {
         // The engine checks the whole file; a sound one is compacted.
         try {
             const QString serules = m_db.epsegHiba();
-            if (!serules.isEmpty())
+            if (!serules.isEmpty()) {
                 hiba(QStringLiteral("Az adatbázis sérült:\r\n") + serules);
-            else
+            } else {
                 m_db.tomorit();
+                nyitottRekordokJelentese();
+            }
         } catch (const AdatbazisHiba& h) {
             hiba(QStringLiteral("Az adatbázis sérült:\r\n") + h.uzenet());
         }
@@ -154,6 +157,36 @@ bool Karbantarto::karbantartas(const QString& mappaSzoveg) {
     m_db.zar();
     m_zar.felold();
     return !m_hiba;
+}
+
+void Karbantarto::nyitottRekordokJelentese() {
+    QList<Kiadas::ElteroRekord> l;
+    try {
+        // An older folder whose lines do not yet record their issues: the
+        // version change brings the columns first.
+        const QStringList sorOszlopok = m_db.oszlopok(QStringLiteral("terv_sor.DB"));
+        for (const char* o : {"tbent", "lbent", "tervkiad"})
+            if (!sorOszlopok.contains(QLatin1String(o), Qt::CaseInsensitive))
+                return;
+        if (m_db.tablaNev(QStringLiteral("tervkiad.DB")).isEmpty())
+            return;
+        l = Kiadas::ElteroNyitottRekordok(m_db);
+    } catch (const AdatbazisHiba& h) {
+        hiba(QStringLiteral("Ismeretlen hiba: tervkiad.DB\r\n") + h.uzenet());
+        return;
+    }
+    if (l.isEmpty())
+        return;
+    constexpr int Legfeljebb = 20;
+    QStringList sorok{
+        QStringLiteral("A kiadási naplóban %1 nyitott kiadás egyik sorral sem egyezik (a "
+                       "karbantartás nem változtatta meg őket):")
+            .arg(l.size())};
+    for (int i = 0; i < l.size() && i < Legfeljebb; ++i)
+        sorok << l[i].szoveg();
+    if (l.size() > Legfeljebb)
+        sorok << QStringLiteral("… és még %1.").arg(l.size() - Legfeljebb);
+    m_k.uzenet(sorok.join(QStringLiteral("\r\n")));
 }
 
 bool Karbantarto::verziovaltas(const QString& mappaSzoveg) {

@@ -66,6 +66,9 @@ private:
     // former operation let go. False (and the box) when it does not exist.
     bool mappaValaszt(const QString& doboz);
     void hiba(const QString& uzenet);
+    // Lists the issue log's open records that no line agrees with (an
+    // information box); changes nothing.
+    void nyitottRekordokJelentese();
 
     Kijelzo& m_k;
     Kapcsolat m_db;

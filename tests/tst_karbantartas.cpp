@@ -128,6 +128,7 @@ private slots:
 
     void motoronUjraepites();
     void motoronHasznalatban();
+    void nemEgyezoNyitottRekordok();
     void adatbazisLetrehozas();
     void szerverreEsVissza();
     void ablak();
@@ -524,6 +525,54 @@ void TstKarbantartas::motoronHasznalatban() {
     Kapcsolat k(QStringLiteral("utana"));
     k.nyit(forras);
     QCOMPARE(Teszt::NevIndexek(k), NevIndexek);
+}
+
+void TstKarbantartas::nemEgyezoNyitottRekordok() {
+    // Open issue records that no line is out with are listed after the
+    // rebuild, each with why; none of them is changed.
+    const Adatforras forras = m_mappa->forras();
+    Kapcsolat k(QStringLiteral("elo"));
+    k.nyit(forras);
+    k.sql(QStringLiteral("INSERT INTO terv (Terv, Tervszam) VALUES (1, 'T-01')"));
+    k.sql(QStringLiteral("INSERT INTO terv_sor (terv, sor, tbent, lbent, tervkiad) VALUES "
+                         "(1, 1, 'N', 'I', 10), (1, 2, 'I', 'N', 16)"));
+    k.sql(QStringLiteral(
+        "INSERT INTO tervkiad (tervkiad, terv, sor, dat_kiad, dat_vissza, kint, kinek, ezterv) "
+        "VALUES (9, 1, 1, '2026-10-01', NULL, 'I', 'Régi', 'T'), "
+        "(10, 1, 1, '2026-10-02', NULL, 'I', 'Fehér Judit', 'T'), "
+        "(11, 1, 2, '2026-10-03', NULL, 'I', 'Bakó Gergely', 'T'), "
+        "(12, 1, 5, '2026-10-04', NULL, 'I', '', 'L'), "
+        "(13, 7, 1, '2026-10-05', NULL, 'I', 'Kiss Ádám', 'T'), "
+        "(14, 1, 5, '2026-10-06', '2026-10-07', 'N', 'Vissza', 'T'), "
+        "(16, 1, 2, '2026-10-08', NULL, 'I', 'Szabó Éva', 'L')"));
+    const QList<QMap<QString, QVariant>> elotte =
+        Teszt::Rekordok(k, QStringLiteral("SELECT * FROM tervkiad ORDER BY tervkiad"));
+    k.zar();
+
+    Teszt::KijelzoNaplo n;
+    Karbantarto karb(n);
+    karb.setSzerver(forras.szerver);
+    QVERIFY(karb.karbantartas(forras.mappa));
+    const auto nap = [](int d) {
+        return QLocale().toString(QDate(2026, 10, d), QLocale::ShortFormat);
+    };
+    QStringList vart = KarbantartasEsemenyek();
+    vart.insert(vart.indexOf(QStringLiteral("uzenet Indexek újraépítése kész.")),
+                QStringLiteral("uzenet A kiadási naplóban 4 nyitott kiadás egyik sorral sem "
+                               "egyezik (a karbantartás nem változtatta meg őket):\r\n"
+                               "00009 – T-01, 01. sor, tervrajz, Régi, %1: a sor egy másik "
+                               "kiadással van kint\r\n"
+                               "00011 – T-01, 02. sor, tervrajz, Bakó Gergely, %2: a sor bent "
+                               "van\r\n"
+                               "00012 – T-01, 05. sor, levelezés, (nincs megadva), %3: nincs "
+                               "ilyen sor\r\n"
+                               "00013 – (törölt terv), 01. sor, tervrajz, Kiss Ádám, %4: a terve "
+                               "nincs meg")
+                    .arg(nap(1), nap(3), nap(4), nap(5)));
+    QCOMPARE(n.esemenyek, vart);
+    k.nyit(forras);
+    QCOMPARE(Teszt::Rekordok(k, QStringLiteral("SELECT * FROM tervkiad ORDER BY tervkiad")),
+             elotte);
 }
 
 void TstKarbantartas::adatbazisLetrehozas() {

@@ -87,6 +87,24 @@ KiadasAdat Adat(const QString& kinek = QStringLiteral("Nagy Péter")) {
     return {kinek, QStringLiteral("Kovács főmérnök"), QStringLiteral("sürgős\r\n")};
 }
 
+// The holders and items of the outstanding items window as it shows them:
+// a holder's heading, then its items as "plan|line|kind|days|mark".
+QStringList KintlevosegSorok(Tfrm_Kintlevoseg* d) {
+    QStringList sorok;
+    QAbstractItemModel* m = d->lista->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const QModelIndex fej = m->index(i, 0);
+        sorok << fej.data().toString();
+        for (int j = 0; j < m->rowCount(fej); ++j) {
+            QStringList e;
+            for (int o : {0, 2, 3, 6, 7})
+                e << m->index(j, o, fej).data().toString();
+            sorok << e.join(QLatin1Char('|'));
+        }
+    }
+    return sorok;
+}
+
 // Runs `fv` on the issue dialog once it is shown.
 [[nodiscard]] std::unique_ptr<Teszt::Modalis>
 DialogusAlatt(std::function<void(Tfrm_LevKiad*)> fv, Teszt::Nyitva nyitva = Teszt::Nyitva::Hiba) {
@@ -148,6 +166,8 @@ private slots:
     void lapVisszavetel();
     void lapToroltTerv();
     void kodVisszaAblak();
+    void sorTorlesUtaniVisszavetel();
+    void sorTorlesKintLevoPapirral();
 
 private:
     // A group issue of lines 1, 2 and 4 of plan 1 to "Nagy Péter".
@@ -1058,17 +1078,9 @@ void TstKiadas::kintlevosegAblak() {
         QCOMPARE(d->windowTitle(), QStringLiteral("Kintlévőségek személyenként"));
         QAbstractItemModel* m = d->lista->model();
         QAbstractItemModelTester proba(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int i = 0; i < m->rowCount(); ++i) {
-            const QModelIndex fej = m->index(i, 0);
-            sorok << fej.data().toString();
-            QVERIFY(d->lista->isExpanded(fej));
-            for (int j = 0; j < m->rowCount(fej); ++j) {
-                QStringList e;
-                for (int o : {0, 2, 3, 6, 7})
-                    e << m->index(j, o, fej).data().toString();
-                sorok << e.join(QLatin1Char('|'));
-            }
-        }
+        for (int i = 0; i < m->rowCount(); ++i)
+            QVERIFY(d->lista->isExpanded(m->index(i, 0)));
+        sorok = KintlevosegSorok(d);
         osszegzes = d->lblOsszegzes->text();
         // Béla's drawing set: down to the second holder's item, Enter.
         d->lista->setCurrentIndex(m->index(0, 0, m->index(1, 0)));
@@ -1656,6 +1668,163 @@ void TstKiadas::kodVisszaAblak() {
         QCOMPARE(w->TblSor->ertek(r, QStringLiteral("tbent")).toString(), QStringLiteral("I"));
     for (int sor : {1, 2, 4})
         QCOMPARE(SorAdat(*m_k, 1, sor).at(0), QStringLiteral("tbent=I"));
+}
+
+void TstKiadas::sorTorlesUtaniVisszavetel() {
+    // Plan T-01, lines 01 to 04. Line 02's drawing set is out with Fehér
+    // Judit and its correspondence with Szabó Éva (issued later: the line's
+    // tervkiad names it); line 03's correspondence with Kiss Ádám and, later,
+    // its drawing set with Bakó Gergely, 40 days ago. Line 01 is deleted at
+    // the register window: every return, the outstanding items and the scan
+    // of the sheets still find each person's own paper.
+    const QDate ma = QDate::currentDate();
+    const int feher = Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz,
+                                   {QStringLiteral("Fehér Judit"), {}, {}}, ma.addDays(-5));
+    const int szabo = Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Levelezes,
+                                   {QStringLiteral("Szabó Éva"), {}, {}}, ma.addDays(-4));
+    const int kiss = Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Levelezes,
+                                  {QStringLiteral("Kiss Ádám"), {}, {}}, ma.addDays(-41));
+    const int bako = Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz,
+                                  {QStringLiteral("Bakó Gergely"), {}, {}}, ma.addDays(-40));
+    m_k.reset();
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    Kapcsolat& k = w->Db1();
+    QVERIFY(w->TervKeres(1));
+    const auto sorra = [&](int sor) {
+        for (int r = 0; r < w->TblSor->rowCount(); ++r)
+            if (w->TblSor->ertek(r, QStringLiteral("sor")).toInt() == sor)
+                w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(r, 1));
+        QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("sor")).toInt(), sor);
+    };
+    // A record's line number and whether it is out.
+    const auto nyitva = [&](int kulcs) {
+        const QStringList r = NaploAdat(k, kulcs);
+        return QStringList{r.at(1), r.at(4)};
+    };
+
+    // Line 01 has nothing out: the usual question.
+    sorra(1);
+    UzenetTeszt::valasz(true);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTorol2")));
+    QCOMPARE(UzenetTeszt::ablakok().last().szoveg, QStringLiteral("Valóban töröljem a sort?"));
+    QCOMPARE(w->TblSor->rowCount(), 3);
+    // The open records went with their lines.
+    QCOMPARE(nyitva(feher), (QStringList{"sor=1", "kint=I"}));
+    QCOMPARE(nyitva(szabo), (QStringList{"sor=1", "kint=I"}));
+    QCOMPARE(nyitva(kiss), (QStringList{"sor=2", "kint=I"}));
+    QCOMPARE(nyitva(bako), (QStringList{"sor=2", "kint=I"}));
+
+    // The outstanding items: each person with their own paper, Bakó's
+    // overdue.
+    QStringList kint;
+    auto ablak = Teszt::Modalisban<Tfrm_Kintlevoseg>([&](Tfrm_Kintlevoseg* d) {
+        kint = KintlevosegSorok(d);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKintlevoseg")));
+    QCOMPARE(
+        kint,
+        (QStringList{
+            "Bakó Gergely — 1 tétel, a leghosszabb 40 napja kint", "T-01|02|tervrajz|40|LEJÁRT",
+            "Fehér Judit — 1 tétel, a leghosszabb 5 napja kint", "T-01|01|tervrajz|5|",
+            "Kiss Ádám — 1 tétel, a leghosszabb 41 napja kint", "T-01|02|levelezés|41|LEJÁRT",
+            "Szabó Éva — 1 tétel, a leghosszabb 4 napja kint", "T-01|01|levelezés|4|"}));
+
+    // Fehér's sheet scanned: her line, and F5 takes back her drawing set only.
+    QStringList lapon;
+    auto kod = Teszt::Modalisban<Tfrm_KodVissza>([&](Tfrm_KodVissza* d) {
+        QTest::keyClicks(d->edtKod, LapKod::Szoveg({feher, feher}));
+        QTest::keyClick(d->edtKod, Qt::Key_Return);
+        for (int r = 0; r < d->tblTetelek->rowCount(); ++r)
+            lapon << d->tblTetelek->item(r, 3)->text() + QLatin1Char(' ') +
+                         d->tblTetelek->item(r, 8)->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKodVissza")));
+    QCOMPARE(lapon, QStringList{"01 kint"});
+    QCOMPARE(nyitva(feher), (QStringList{"sor=1", "kint=N"}));
+    QCOMPARE(SorAdat(k, 1, 1).mid(0, 1), QStringList{"tbent=I"});
+    QCOMPARE(nyitva(bako), (QStringList{"sor=2", "kint=I"}));
+    QCOMPARE(SorAdat(k, 1, 2).mid(0, 3),
+             (QStringList{"tbent=N", "dat_tkiad=" + DatumSzoveg(ma.addDays(-40)),
+                          "tkiadva=Bakó Gergely"}));
+
+    // Ctrl+F8 on Bakó's line stamps Bakó's record; Ctrl+F9 on each line its
+    // own correspondence (line 02's by its number: its tervkiad names the
+    // drawing set's record).
+    sorra(2);
+    UzenetTeszt::valasz(true);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTervVissza")));
+    QCOMPARE(nyitva(bako), (QStringList{"sor=2", "kint=N"}));
+    UzenetTeszt::valasz(true);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aLevVissza")));
+    QCOMPARE(nyitva(kiss), (QStringList{"sor=2", "kint=N"}));
+    QCOMPARE(nyitva(szabo), (QStringList{"sor=1", "kint=I"}));
+    sorra(1);
+    UzenetTeszt::valasz(true);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aLevVissza")));
+    QCOMPARE(nyitva(szabo), (QStringList{"sor=1", "kint=N"}));
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tervkiad WHERE kint='I'")), 0);
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM terv_sor WHERE tbent='N' OR "
+                                           "lbent='N'")),
+             0);
+    // The issue browser's "kint" view agrees: nothing of T-01 is out.
+    KiadasNaploModell naplo(k);
+    for (QChar f : {QLatin1Char('T'), QLatin1Char('L')}) {
+        naplo.nyit(f);
+        naplo.setCsakKint(true);
+        QCOMPARE(naplo.rowCount(), 0);
+    }
+}
+
+void TstKiadas::sorTorlesKintLevoPapirral() {
+    // A line whose paper is out: the question names it first; "no" changes
+    // nothing; "yes" deletes the line and closes its issues, and the next
+    // line's open record takes its number.
+    const QDate ma = QDate::currentDate();
+    const int t2 = Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz,
+                                {QStringLiteral("Fehér Judit"), {}, {}}, QDate(2026, 11, 3));
+    const int l2 = Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Levelezes, {QString(), {}, {}}, ma);
+    const int t3 = Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz,
+                                {QStringLiteral("Bakó Gergely"), {}, {}}, ma);
+    m_k.reset();
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    Kapcsolat& k = w->Db1();
+    QVERIFY(w->TervKeres(1));
+    w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(1, 1)); // line 02
+    const QList<QStringList> elotte{NaploAdat(k, t2), NaploAdat(k, l2), NaploAdat(k, t3)};
+    const QString kerdes =
+        QStringLiteral("A sor tervrajza kint van: Fehér Judit, %1 óta.\r\nA sor levelezése kint "
+                       "van: (nincs megadva), %2 óta.\r\nHa törli a sort, a napló a mai nappal "
+                       "visszavettnek jegyzi.\r\nValóban töröljem a sort?")
+            .arg(QLocale().toString(QDate(2026, 11, 3), QLocale::ShortFormat),
+                 QLocale().toString(ma, QLocale::ShortFormat));
+    UzenetTeszt::valasz(false);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTorol2")));
+    QCOMPARE(UzenetTeszt::ablakok().last().szoveg, kerdes);
+    QCOMPARE(UzenetTeszt::ablakok().last().cim, QStringLiteral("Megerősítés"));
+    QCOMPARE(w->TblSor->rowCount(), 4);
+    QCOMPARE((QList<QStringList>{NaploAdat(k, t2), NaploAdat(k, l2), NaploAdat(k, t3)}), elotte);
+
+    UzenetTeszt::valasz(true);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTorol2")));
+    QCOMPARE(UzenetTeszt::ablakok().last().szoveg, kerdes);
+    QCOMPARE(w->TblSor->rowCount(), 3);
+    // Its records closed today, their other fields as they were.
+    for (int i : {0, 1}) {
+        QStringList vart = elotte[i];
+        vart[3] = "dat_vissza=" + Ma;
+        vart[4] = QStringLiteral("kint=N");
+        QCOMPARE(NaploAdat(k, i == 0 ? t2 : l2), vart);
+    }
+    QCOMPARE(NaploAdat(k, t3).mid(1, 1) + NaploAdat(k, t3).mid(4, 1),
+             (QStringList{"sor=2", "kint=I"}));
+    // Line 02 is now Bakó's, and its return finds Bakó's record.
+    QCOMPARE(SorAdat(k, 1, 2).at(2), QStringLiteral("tkiadva=Bakó Gergely"));
+    QCOMPARE(Kiadas::Visszavesz(k, 1, 2, KiadasFajta::Tervrajz), t3);
 }
 
 QTEST_MAIN(TstKiadas)

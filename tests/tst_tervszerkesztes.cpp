@@ -3,6 +3,7 @@
 // dialog, delete with renumbering in one transaction).
 
 #include "kapcsolat.h"
+#include "kiadas/kiadas.h"
 #include "modalis.h"
 #include "parbeszed.h"
 #include "tablamodell.h"
@@ -69,6 +70,7 @@ private slots:
     void tervTarolasHiba_data();
     void tervTarolasHiba();
     void kozbenToroltTerv();
+    void szerkesztesKozbenToroltTerv();
     void tervTorles_data();
     void tervTorles();
 
@@ -84,6 +86,8 @@ private slots:
     void sorTorlesVisszagorgetes_data();
     void sorTorlesVisszagorgetes();
     void sorTarolasHiba();
+    void sorMasholValtozott_data();
+    void sorMasholValtozott();
     void sorBillentyuzet();
 
 private:
@@ -632,6 +636,37 @@ void TstTervSzerkesztes::kozbenToroltTerv() {
     QCOMPARE(terv(m_terv2), masik);
 }
 
+void TstTervSzerkesztes::szerkesztesKozbenToroltTerv() {
+    // Deleted at another workstation while its dialog is open: OK says so
+    // over the dialog, which keeps what was typed; nothing is stored.
+    Kapcsolat masik(QStringLiteral("masik"));
+    masik.nyit(m_mappa->forras());
+    const Rekord masodik = terv(m_terv2);
+    const int elotte = tervekSzama();
+    auto m = Teszt::Modalisban<Tfrm_Szerkeszt>([&](Tfrm_Szerkeszt* d) {
+        masik.sql(QStringLiteral("DELETE FROM terv WHERE Terv=:t"),
+                  {{QStringLiteral("t"), m_terv}});
+        d->edtCim->setText(QStringLiteral("Új tárgy"));
+        d->btnOK->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->edtCim->text(), QStringLiteral("Új tárgy"));
+        QCOMPARE(UzenetTeszt::ablakok(),
+                 (QList<Ablak>{{Fajta::Hiba, QStringLiteral("Hiba"),
+                                QStringLiteral("A tervet időközben egy másik munkaállomás "
+                                               "törölte; a módosítás nem került tárolásra.\r\n"
+                                               "Az ablak adatai megmaradtak: másolja ki, amire "
+                                               "szüksége van, majd zárja be az ablakot a Mégsem "
+                                               "gombbal.")}}));
+        d->btnMegsem->click();
+    });
+    QCOMPARE(TervSzerkesztes(*m_k, m_terv, false, m_nincsValasztas), m_terv);
+    QVERIFY(m->latta());
+    QCOMPARE(tervekSzama(), elotte - 1);
+    QVERIFY(terv(m_terv).isEmpty());
+    QCOMPARE(terv(m_terv2), masodik);
+    QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+}
+
 void TstTervSzerkesztes::tervTorles_data() {
     QTest::addColumn<QString>("eset");
     QTest::addColumn<bool>("valasz");
@@ -769,6 +804,57 @@ void TstTervSzerkesztes::sorSzerkesztes() {
     QCOMPARE(m_sor->ertek(sor, QStringLiteral("reszmuvelet")).toString(), QStringLiteral("új név"));
 }
 
+void TstTervSzerkesztes::sorMasholValtozott_data() {
+    QTest::addColumn<QString>("masutt"); // what the other workstation does meanwhile
+    QTest::newRow("deleted, the next line renumbered") << "torol";
+    QTest::newRow("drawing number changed") << "rajzszam";
+    QTest::newRow("drawing set issued") << "kiad";
+}
+
+void TstTervSzerkesztes::sorMasholValtozott() {
+    // Line 03 open in its dialog here while another workstation deletes or
+    // changes it: OK stores nothing into any line, says why over the dialog
+    // and keeps what was typed.
+    for (int i = 1; i <= 4; ++i)
+        sorBe(m_terv, i, QString(QChar('a' + i - 1)));
+    sorokNyit(m_terv);
+    const int sor = sorSora(3);
+    QFETCH(QString, masutt);
+    Kapcsolat masik(QStringLiteral("masik"));
+    masik.nyit(m_mappa->forras());
+    QList<Rekord> masikUtan;
+    auto m = Teszt::Modalisban<Tfrm_SorSzerkeszt>([&](Tfrm_SorSzerkeszt* d) {
+        if (masutt == QLatin1String("torol"))
+            SorTorlesSzamozassal(masik, m_terv, 3);
+        else if (masutt == QLatin1String("rajzszam"))
+            masik.sql(QStringLiteral("UPDATE terv_sor SET rajzszam='M-1' WHERE terv=:t AND sor=3"),
+                      {{QStringLiteral("t"), m_terv}});
+        else
+            Kiadas::Kiad(masik, m_terv, 3, KiadasFajta::Tervrajz, {QStringLiteral("Kiss"), {}, {}});
+        masikUtan = sorRekordok();
+        d->edtRajzszam->setText(QStringLiteral("A-3"));
+        d->btnOK->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->edtRajzszam->text(), QStringLiteral("A-3"));
+        QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+        QCOMPARE(UzenetTeszt::ablakok().first().fajta, Fajta::Hiba);
+        QVERIFY2(UzenetTeszt::ablakok().first().szoveg.startsWith(
+                     QStringLiteral("A sort időközben egy másik munkaállomás törölte vagy "
+                                    "módosította; a módosítás nem került tárolásra.")),
+                 qPrintable(UzenetTeszt::ablakok().first().szoveg));
+        QCOMPARE(sorRekordok(), masikUtan);
+        // Pressed again: still refused.
+        d->btnOK->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(UzenetTeszt::ablakok().size(), 2);
+        d->btnMegsem->click();
+    });
+    QCOMPARE(SorSzerkesztes(*m_k, *m_sor, sor, false, m_terv), sor);
+    QVERIFY(m->latta());
+    QCOMPARE(sorRekordok(), masikUtan);
+    QVERIFY(!m_sor->isDirty());
+}
+
 void TstTervSzerkesztes::sorMegsem_data() {
     QTest::addColumn<bool>("uj");
     QTest::addColumn<int>("mod");
@@ -848,20 +934,28 @@ void TstTervSzerkesztes::sorTorles_data() {
     QTest::addColumn<int>("torolt");          // row of the line grid deleted
     QTest::addColumn<SorLista>("maradt");
     QTest::addColumn<int>("kovetkezo"); // number of the next new line
+    // The open drawing issue record numbered 3 afterwards: its number, 0
+    // when it was closed with its line.
+    QTest::addColumn<int>("rekordSora");
     QTest::newRow("middle of three")
-        << QVariantList{1, 2, 3} << 1 << SorLista{{1, "a"}, {2, "c"}} << 3;
-    QTest::newRow("only line") << QVariantList{1} << 0 << SorLista{} << 1;
-    QTest::newRow("last of two") << QVariantList{1, 2} << 1 << SorLista{{1, "a"}} << 2;
+        << QVariantList{1, 2, 3} << 1 << SorLista{{1, "a"}, {2, "c"}} << 3 << 2;
+    QTest::newRow("only line") << QVariantList{1} << 0 << SorLista{} << 1 << 3;
+    QTest::newRow("last of two") << QVariantList{1, 2} << 1 << SorLista{{1, "a"}} << 2 << 3;
     QTest::newRow("first, with gaps")
-        << QVariantList{1, 3, 7} << 0 << SorLista{{1, "b"}, {2, "c"}} << 3;
+        << QVariantList{1, 3, 7} << 0 << SorLista{{1, "b"}, {2, "c"}} << 3 << 1;
+    QTest::newRow("its own line deleted")
+        << QVariantList{1, 2, 3} << 2 << SorLista{{1, "a"}, {2, "b"}} << 3 << 0;
     // Old data: numbers below 1 (a later line holds a number wanted earlier)
     // and a line without number.
     QTest::newRow("numbers below one")
-        << QVariantList{-5, -4, 2, 3} << 3 << SorLista{{1, "a"}, {2, "b"}, {3, "c"}} << 4;
+        << QVariantList{-5, -4, 2, 3} << 3 << SorLista{{1, "a"}, {2, "b"}, {3, "c"}} << 4 << 0;
+    QTest::newRow("numbers below one, the record's line moves up")
+        << QVariantList{-10, -9, -8, -7, 1, 3} << 0
+        << SorLista{{1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}, {5, "f"}} << 6 << 5;
     QTest::newRow("line without number")
-        << QVariantList{QVariant(), 1, 2} << 2 << SorLista{{1, "a"}, {2, "b"}} << 3;
+        << QVariantList{QVariant(), 1, 2} << 2 << SorLista{{1, "a"}, {2, "b"}} << 3 << 3;
     QTest::newRow("line without number deleted")
-        << QVariantList{QVariant(), 1, 2} << 0 << SorLista{{1, "b"}, {2, "c"}} << 3;
+        << QVariantList{QVariant(), 3, 4} << 0 << SorLista{{1, "b"}, {2, "c"}} << 3 << 1;
 }
 
 void TstTervSzerkesztes::sorTorles() {
@@ -869,6 +963,7 @@ void TstTervSzerkesztes::sorTorles() {
     QFETCH(int, torolt);
     QFETCH(SorLista, maradt);
     QFETCH(int, kovetkezo);
+    QFETCH(int, rekordSora);
     // The server's primary key holds no line without a number (old data
     // of the embedded engine only).
     if (m_k->forras().szerveren() && szamok.contains(QVariant()))
@@ -894,7 +989,16 @@ void TstTervSzerkesztes::sorTorles() {
         QCOMPARE(m_sor->ertek(i, QStringLiteral("reszmuvelet")).toString(), maradt[i].second);
     QCOMPARE(KovetkezoSorszam(*m_k, m_terv), kovetkezo);
     QCOMPARE(sorok(m_terv2), (SorLista{{1, "más 1"}, {3, "más 3"}}));
-    QCOMPARE(kiadasok(), kiadasokElotte);
+    // The open record went with its line; closed with it when it was the
+    // deleted one.
+    QList<Rekord> vart = kiadasokElotte;
+    if (rekordSora == 0) {
+        vart[0][QStringLiteral("kint")] = QStringLiteral("N");
+        vart[0][QStringLiteral("dat_vissza")] = DatumSzoveg(QDate::currentDate());
+    } else {
+        vart[0][QStringLiteral("sor")] = rekordSora;
+    }
+    QCOMPARE(kiadasok(), vart);
 }
 
 void TstTervSzerkesztes::sorTorlesVisszagorgetes_data() {

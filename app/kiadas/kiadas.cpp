@@ -1,10 +1,14 @@
 #include "kiadas/kiadas.h"
 
+#include "ertekszoveg.h"
 #include "kapcsolat.h"
 #include "seged.h"
 
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
+#include <utility>
 
 const KiadasMezok& Mezok(KiadasFajta fajta) {
     static const KiadasMezok terv{QStringLiteral("tbent"),
@@ -159,14 +163,16 @@ int CsoportKiad(Kapcsolat& k, int terv, const KiadasAdat& adat, LapKod::Tartoman
 }
 
 namespace {
-// The newest open log record of a kind of a line (0: none).
+// The open log record of a kind of a line, the one its return stamps (0:
+// none).
 int NyitottRekord(Kapcsolat& k, int terv, int sor, KiadasFajta fajta) {
-    QVariantMap p = Sor(terv, sor);
-    p.insert(QStringLiteral("ezterv"), Mezok(fajta).ezterv);
-    QSqlQuery q = k.sql(QStringLiteral("SELECT max(tervkiad) FROM tervkiad WHERE terv=:terv AND "
-                                       "sor=:sor AND ezterv=:ezterv AND kint='I'"),
-                        p);
-    return q.next() ? q.value(0).toInt() : 0;
+    return SorNyitottRekord(k, terv, sor, Mezok(fajta).ezterv.at(0));
+}
+
+// Stamps log record `kulcs` as returned on `ma`.
+void Lezar(Kapcsolat& k, int kulcs, const QDate& ma) {
+    k.sql(QStringLiteral("UPDATE tervkiad SET dat_vissza=:datum, kint='N' WHERE tervkiad=:kulcs"),
+          {{QStringLiteral("datum"), DatumSzoveg(ma)}, {QStringLiteral("kulcs"), kulcs}});
 }
 
 // The writes of a return inside the caller's transaction, the line's state
@@ -178,9 +184,7 @@ void VisszaIr(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, int kulcs, con
               .arg(m.bent, m.datum, m.kinel),
           Sor(terv, sor));
     if (kulcs > 0)
-        k.sql(QStringLiteral("UPDATE tervkiad SET dat_vissza=:datum, kint='N' WHERE "
-                             "tervkiad=:kulcs"),
-              {{QStringLiteral("datum"), DatumSzoveg(ma)}, {QStringLiteral("kulcs"), kulcs}});
+        Lezar(k, kulcs, ma);
 }
 } // namespace
 
@@ -226,6 +230,85 @@ LapVisszavetel VisszaveszLap(Kapcsolat& k, const LapKod::Lap& lap, const QDate& 
         }
     }
     return e;
+}
+
+QList<SorRekordja> SorokRekordjai(Kapcsolat& k, int terv) {
+    const QVariantMap p{{QStringLiteral("terv"), terv}};
+    // The lines of the plan: their numbers and the records they name.
+    QList<QPair<QVariant, int>> sorok;
+    QSqlQuery s = k.sql(QStringLiteral("SELECT sor, tervkiad FROM terv_sor WHERE terv=:terv"), p);
+    while (s.next())
+        sorok << qMakePair(s.value(0), s.value(1).toInt());
+    QList<SorRekordja> l;
+    QSqlQuery q = k.sql(
+        QStringLiteral("SELECT tervkiad, sor FROM tervkiad WHERE terv=:terv AND kint='I'"), p);
+    while (q.next()) {
+        SorRekordja r;
+        r.kulcs = q.value(0).toInt();
+        r.sor = q.value(1);
+        const auto nevezi = std::find_if(sorok.cbegin(), sorok.cend(),
+                                         [&](const auto& s) { return s.second == r.kulcs; });
+        const auto szamu = std::find_if(sorok.cbegin(), sorok.cend(), [&](const auto& s) {
+            return s.first.isNull() == r.sor.isNull() && (r.sor.isNull() || s.first == r.sor);
+        });
+        const auto gazda = nevezi != sorok.cend() ? nevezi : szamu;
+        if (gazda != sorok.cend()) {
+            r.vanGazdaja = true;
+            r.gazdaja = gazda->first;
+        }
+        l << r;
+    }
+    return l;
+}
+
+void SorTorlesNaplo(Kapcsolat& k, const QList<SorRekordja>& rekordok, const QVariant& torolt,
+                    const QList<QPair<QVariant, int>>& ujSzam, const QDate& ma) {
+    const auto azonos = [](const QVariant& a, const QVariant& b) {
+        return a.isNull() == b.isNull() && (a.isNull() || a.toInt() == b.toInt());
+    };
+    for (const SorRekordja& r : rekordok) {
+        if (!r.vanGazdaja)
+            continue;
+        if (azonos(r.gazdaja, torolt)) {
+            Lezar(k, r.kulcs, ma);
+            continue;
+        }
+        for (const auto& [regi, uj] : ujSzam) {
+            if (!azonos(regi, r.gazdaja))
+                continue;
+            if (!azonos(r.sor, uj))
+                k.sql(QStringLiteral("UPDATE tervkiad SET sor=:sor WHERE tervkiad=:kulcs"),
+                      {{QStringLiteral("sor"), uj}, {QStringLiteral("kulcs"), r.kulcs}});
+            break;
+        }
+    }
+}
+
+QString KintLevoSzoveg(Kapcsolat& k, int terv, const QVariant& sor) {
+    QVariantMap p{{QStringLiteral("terv"), terv}};
+    if (!sor.isNull())
+        p.insert(QStringLiteral("sor"), sor);
+    QSqlQuery q =
+        k.sql(QStringLiteral("SELECT tbent, tkiadva, dat_tkiad, lbent, lkiadva, "
+                             "dat_lkiad FROM terv_sor WHERE terv=:terv AND %1")
+                  .arg(sor.isNull() ? QStringLiteral("sor IS NULL") : QStringLiteral("sor=:sor")),
+              p);
+    if (!q.next())
+        return {};
+    QStringList sorok;
+    for (const auto& [elso, mi] :
+         {std::pair{0, QStringLiteral("tervrajza")}, std::pair{3, QStringLiteral("levelezése")}}) {
+        if (q.value(elso).toString() != QLatin1String("N"))
+            continue;
+        QString kinel = q.value(elso + 1).toString().trimmed();
+        if (kinel.isEmpty())
+            kinel = QStringLiteral("(nincs megadva)");
+        const QString datum = Ertek::Szoveg(q.value(elso + 2), OszlopFajta::Datum);
+        sorok << (datum.isEmpty()
+                      ? QStringLiteral("A sor %1 kint van: %2.").arg(mi, kinel)
+                      : QStringLiteral("A sor %1 kint van: %2, %3 óta.").arg(mi, kinel, datum));
+    }
+    return sorok.join(QStringLiteral("\r\n"));
 }
 
 void Jelol(Kapcsolat& k, int terv, int sor, bool jelolt) {

@@ -11,8 +11,11 @@
 #include "lapkod.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class Kapcsolat;
 
@@ -84,16 +87,17 @@ int Kiad(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const KiadasAdat& a
          const QDate& ma = QDate::currentDate());
 
 // Returns one kind of a line in one transaction: the line's flag 'I', its
-// issue date and holder empty; the open log record of the same kind of the
-// line (the latest, if several) gets `dat_vissza` `ma` and `kint` 'N'. When
-// there is no such record only the line is reset. A kind that is not out:
+// issue date and holder empty; the open log record the line is out with
+// (SorNyitottRekord: the one its `tervkiad` names, else the newest open one
+// of the kind with its plan and number) gets `dat_vissza` `ma` and `kint`
+// 'N'. When there is no such record only the line is reset. A kind that is not out:
 // KiadasElutasitva. Returns the key of the stamped record (0: none).
 int Visszavesz(Kapcsolat& k, int terv, int sor, KiadasFajta fajta,
                const QDate& ma = QDate::currentDate());
 
 // The return of the paper that log record `kulcs` issued, as Visszavesz
-// returns its line and kind, when that record is what is out: it is open and
-// the newest open record of its line and kind, and the line is out.
+// returns its line and kind, when that record is what is out: it is the
+// open record the line is out with, and the line is out.
 // Otherwise KiadasElutasitva and nothing is stored; the test is made inside
 // the transaction, so a return or a new issue at another workstation since
 // the record was read is never taken for this one.
@@ -129,6 +133,36 @@ QStringList JeloltSorokSql();
 // the number of lines issued.
 int CsoportKiad(Kapcsolat& k, int terv, const KiadasAdat& adat, LapKod::Tartomany& kulcsok,
                 const QDate& ma = QDate::currentDate());
+
+// ------------------------------------------------ deleting a line
+
+// An open log record of a plan and the number of the line it belongs to:
+// the line whose `tervkiad` names it, else the line whose number it holds
+// (null: none of the plan's lines).
+struct SorRekordja {
+    int kulcs = 0;
+    QVariant sor;     // the number the record holds
+    QVariant gazdaja; // the number of the line it belongs to
+    bool vanGazdaja = false;
+};
+// Every open log record of plan `terv` with its line, read inside the
+// caller's transaction (before a line of the plan is deleted).
+QList<SorRekordja> SorokRekordjai(Kapcsolat& k, int terv);
+
+// What deleting the line numbered `torolt` does to the issue log, inside
+// the deletion's transaction, `rekordok` read before it: the open records
+// of the deleted line are closed as a return closes them (`dat_vissza`
+// `ma`, `kint` 'N'), so that none of them names the line that takes its
+// number; the open records of every other line take their line's new
+// number (`ujSzam`: each remaining line's old number with its new one).
+// Returned records and records of no line keep their numbers.
+void SorTorlesNaplo(Kapcsolat& k, const QList<SorRekordja>& rekordok, const QVariant& torolt,
+                    const QList<QPair<QVariant, int>>& ujSzam, const QDate& ma);
+
+// What of line `sor` of plan `terv` is out, for the question before it is
+// deleted: "A sor tervrajza kint van: <holder>, <date> óta." and the same of
+// its correspondence, one line each; empty when nothing is out.
+QString KintLevoSzoveg(Kapcsolat& k, int terv, const QVariant& sor);
 
 // Sets the group-issue mark of a line ('I' or 'N').
 void Jelol(Kapcsolat& k, int terv, int sor, bool jelolt);

@@ -1,6 +1,8 @@
 #include "terv/tervfolyamatok.h"
 
 #include "kapcsolat.h"
+#include "kiadas/kiadas.h"
+#include "parbeszed.h"
 #include "seged.h"
 #include "tablamodell.h"
 #include "terv/tervmuveletek.h"
@@ -16,6 +18,42 @@ const QString TorlesCim = QStringLiteral("Megerősítés");
 const QString NincsTerv = QStringLiteral("Nincs kiválasztott terv.");
 const QString NincsSor = QStringLiteral("Nincs kiválasztott sor.");
 const QString TervTorlodott = QStringLiteral("A terv időközben törlődött.");
+
+const QString Megmaradt = QStringLiteral(
+    "Az ablak adatai megmaradtak: másolja ki, amire szüksége van, majd zárja be az ablakot a "
+    "Mégsem gombbal.");
+const QString TervElavult =
+    QStringLiteral("A tervet időközben egy másik munkaállomás törölte; a módosítás nem került "
+                   "tárolásra.\r\n") +
+    Megmaradt;
+const QString SorElavult =
+    QStringLiteral("A sort időközben egy másik munkaállomás törölte vagy módosította; a "
+                   "módosítás nem került tárolásra.\r\n") +
+    Megmaradt + QStringLiteral(" A sort újra megnyitva a tárolt adatait látja.");
+
+// The fields of a line that its dialog shows.
+const QStringList SorMezok{
+    QStringLiteral("reszmuvelet"), QStringLiteral("rajzszam"), QStringLiteral("pausz"),
+    QStringLiteral("irata4"),      QStringLiteral("irata5"),   QStringLiteral("megjegyzes"),
+    QStringLiteral("dat_tkiad"),   QStringLiteral("tkiadva"),  QStringLiteral("tbent"),
+    QStringLiteral("dat_lkiad"),   QStringLiteral("lkiadva"),  QStringLiteral("lbent")};
+
+// The store behind a dialog's OK: true closes the dialog. A row changed
+// meanwhile is told in an error box over the dialog, which stays open; an
+// engine error closes it, kept in `hiba` for the caller to show once the
+// dialog is gone.
+bool Tarol(QWidget* dlg, QString& hiba, const std::function<void()>& tarol) {
+    try {
+        tarol();
+        return true;
+    } catch (const ElavultSor& e) {
+        Seged::HibaAblak(e.uzenet(), dlg);
+        return false;
+    } catch (const AdatbazisHiba& e) {
+        hiba = e.uzenet();
+        return true;
+    }
+}
 
 // The plan table opened on the one plan `terv`; nothing for 0.
 void tervetNyit(TablaModell& tbl, int terv) {
@@ -44,21 +82,31 @@ int TervSzerkesztes(Kapcsolat& k, int aktualisTerv, bool uj, const TorzsValaszto
         }
 
         bool ok = false;
+        QString hiba;
         {
             Tfrm_Szerkeszt dlg(k, tbl, sor, valaszto, szulo);
             dlg.setDatum(TervDatuma(tbl.ertek(sor, QStringLiteral("datum")), ma));
-            ok = dlg.exec() == QDialog::Accepted;
-            tbl.beallit(sor, QStringLiteral("datum"), DatumSzoveg(dlg.datum()));
-            if (ok)
+            // A store is a commit with full sync: on disk, and seen by every
+            // other workstation, when it returns. A plan deleted meanwhile
+            // keeps the dialog open with what was typed.
+            Parbeszed::OkElott(&dlg, dlg.btnOK, [&] {
+                tbl.beallit(sor, QStringLiteral("datum"), DatumSzoveg(dlg.datum()));
                 dlg.atad();
+                return Tarol(&dlg, hiba, [&] {
+                    if (meglevo)
+                        tbl.mentHaValtozatlan(sor, {}, {}, TervElavult);
+                    else
+                        tbl.ment();
+                });
+            });
+            ok = dlg.exec() == QDialog::Accepted;
         }
-        if (!ok) {
+        if (!ok || !hiba.isEmpty()) {
             tbl.elvet();
+            if (!hiba.isEmpty())
+                Seged::AltalanosHiba(hiba, szulo);
             return aktualisTerv;
         }
-        // A store is a commit with full sync: on disk, and seen by every
-        // other workstation, when ment() returns.
-        tbl.ment();
         return meglevo ? aktualisTerv : int(tbl.utolsoKulcs());
     } catch (const AdatbazisHiba& e) {
         // The table and the dialog are gone with their scope: nothing stays
@@ -98,18 +146,30 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
     try {
         const int sor = uj ? UjSor(k, tblSor, terv) : aktualisSor;
         const QVariant sorszam = tblSor.ertek(sor, QStringLiteral("sor"));
+        // What the dialog shows of the line as it was read: the store goes
+        // only into that line.
+        const QVariantList eredeti = tblSor.ertekek(sor, SorMezok);
         bool ok = false;
+        QString hiba;
         {
             Tfrm_SorSzerkeszt dlg(tblSor, sor, szulo);
-            ok = dlg.exec() == QDialog::Accepted;
-            if (ok)
+            Parbeszed::OkElott(&dlg, dlg.btnOK, [&] {
                 dlg.atad();
+                return Tarol(&dlg, hiba, [&] {
+                    if (uj)
+                        tblSor.ment();
+                    else
+                        tblSor.mentHaValtozatlan(sor, SorMezok, eredeti, SorElavult);
+                });
+            });
+            ok = dlg.exec() == QDialog::Accepted;
         }
-        if (!ok) {
+        if (!ok || !hiba.isEmpty()) {
             tblSor.elvet(); // a new line goes without using its number
+            if (!hiba.isEmpty())
+                Seged::AltalanosHiba(hiba, szulo);
             return aktualisSor;
         }
-        tblSor.ment();
         return tblSor.keres(QStringLiteral("sor"), sorszam);
     } catch (const AdatbazisHiba& e) {
         tblSor.elvet();
@@ -119,16 +179,28 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
 }
 
 bool SorTorles(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, QWidget* szulo) {
-    if (!Seged::KerdesAblak(TorlesKerdes, TorlesCim, szulo))
-        return false;
-    if (aktualisSor < 0 || aktualisSor >= tblSor.rowCount()) {
-        Seged::HibaAblak(NincsSor, szulo);
-        return false;
-    }
+    const bool vanSor = aktualisSor >= 0 && aktualisSor < tblSor.rowCount();
+    const int terv =
+        vanSor ? Seged::VarEgesz(tblSor.ertek(aktualisSor, QStringLiteral("terv"))) : 0;
+    const QVariant sor = vanSor ? tblSor.ertek(aktualisSor, QStringLiteral("sor")) : QVariant();
     bool torolve = false;
     try {
-        SorTorlesSzamozassal(k, Seged::VarEgesz(tblSor.ertek(aktualisSor, QStringLiteral("terv"))),
-                             tblSor.ertek(aktualisSor, QStringLiteral("sor")));
+        // Paper that is out is named before the line goes: its issue is
+        // closed with the line.
+        const QString kint = vanSor ? Kiadas::KintLevoSzoveg(k, terv, sor) : QString();
+        const QString kerdes = kint.isEmpty()
+                                   ? TorlesKerdes
+                                   : kint +
+                                         QStringLiteral("\r\nHa törli a sort, a napló a mai nappal "
+                                                        "visszavettnek jegyzi.\r\n") +
+                                         TorlesKerdes;
+        if (!Seged::KerdesAblak(kerdes, TorlesCim, szulo))
+            return false;
+        if (!vanSor) {
+            Seged::HibaAblak(NincsSor, szulo);
+            return false;
+        }
+        SorTorlesSzamozassal(k, terv, sor);
         torolve = true;
     } catch (const AdatbazisHiba& e) {
         Seged::AltalanosHiba(e.uzenet(), szulo);

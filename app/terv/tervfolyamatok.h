@@ -37,6 +37,8 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
 
 // Asks "Valóban töröljem a sort?" ("Megerősítés"), then deletes the line in
 // row `aktualisSor` of `tblSor` and renumbers its plan's lines (see
-// SorTorlesSzamozassal); the line table is read again. Without a line an
+// SorTorlesSzamozassal); the line table is read again. When the line's
+// drawing set or correspondence is out, the question says so first ("A sor
+// tervrajza kint van: …") and that the issue will be closed. Without a line an
 // error box says so. Returns true when a line was deleted.
 bool SorTorles(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, QWidget* szulo = nullptr);

@@ -1,6 +1,7 @@
 #include "terv/tervmuveletek.h"
 
 #include "kapcsolat.h"
+#include "kiadas/kiadas.h"
 #include "seged.h"
 #include "tablamodell.h"
 
@@ -103,8 +104,10 @@ int UjSor(Kapcsolat& k, TablaModell& tblSor, int terv) {
     return sor;
 }
 
-void SorTorlesSzamozassal(Kapcsolat& k, int terv, const QVariant& sor) {
+void SorTorlesSzamozassal(Kapcsolat& k, int terv, const QVariant& sor, const QDate& ma) {
     Tranzakcio t(k);
+    // The issue log's open records with their lines, before the numbers move.
+    const QList<Kiadas::SorRekordja> rekordok = Kiadas::SorokRekordjai(k, terv);
     QVariantMap p{{QStringLiteral("pterv"), terv}};
     if (!sor.isNull())
         p.insert(QStringLiteral("psor"), sor);
@@ -120,6 +123,9 @@ void SorTorlesSzamozassal(Kapcsolat& k, int terv, const QVariant& sor) {
             szamok << q.value(0);
     }
     const int n = int(szamok.size());
+    QList<QPair<QVariant, int>> ujSzam;
+    for (int j = 0; j < n; ++j)
+        ujSzam << qMakePair(szamok[j], j + 1);
 
     // Numbered in ascending order, line j takes j + 1, which a later line
     // holds only when that line's number lies in 1 .. its own position: never
@@ -148,5 +154,6 @@ void SorTorlesSzamozassal(Kapcsolat& k, int terv, const QVariant& sor) {
             continue;
         sorszamotAt(k, terv, szamok[j], j + 1);
     }
+    Kiadas::SorTorlesNaplo(k, rekordok, sor, ujSzam, ma);
     t.kesz();
 }
