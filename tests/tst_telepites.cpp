@@ -214,10 +214,13 @@ void TstTelepites::telepites() {
         QVERIFY(t.contains(QStringLiteral("Exec=\"%1/%2\"").arg(mappa, QLatin1String(program))));
         QVERIFY(t.contains(QStringLiteral("Icon=pelvano")));
         QVERIFY(t.contains(QStringLiteral("Comment[hu]=")));
+        // Not even a hint (one main category: the entry shows once in the
+        // menu).
         QString hiba;
         QVERIFY2(Futtat(QStringLiteral("desktop-file-validate"), {fajl},
                         QProcessEnvironment::systemEnvironment(), &hiba),
                  qPrintable(hiba));
+        QVERIFY2(hiba.trimmed().isEmpty(), qPrintable(hiba));
     }
     for (int n : {16, 32, 48, 256}) {
         const QImage kep(
