@@ -665,8 +665,10 @@ void Hasznalat() {
 }
 
 bool Argumentumok(const QStringList& a, Beallitas& b) {
-    b.irsz =
-        QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/irsz.csv");
+    // Named by the build: the compiler may have been given the source by a
+    // relative path (a shared compiler cache does so), and then the
+    // source's own name leads nowhere from another working folder.
+    b.irsz = QStringLiteral(PELVANO_IRSZ_CSV);
     for (qsizetype i = 1; i < a.size(); ++i) {
         QString nev = a.at(i), ertek;
         if (nev == QLatin1String("--minta")) {
