@@ -397,13 +397,19 @@ Szoveg SzemelyNev(Veletlen& r) {
     return n;
 }
 
+// What tells two names apart: the sample office has no names that differ
+// only in letter case.
+Szoveg NevKulcs(const Szoveg& s) {
+    return Minta ? Kisbetus(s) : s;
+}
+
 // `n` different names from `alkoto`.
 std::vector<Szoveg> Kulonbozo(Veletlen& r, int n, const std::function<Szoveg(Veletlen&)>& alkoto) {
     std::vector<Szoveg> v;
     std::set<Szoveg> volt;
     for (int probak = 0; int(v.size()) < n && probak < n * 50; ++probak) {
         const Szoveg s = alkoto(r);
-        if (volt.insert(s).second)
+        if (volt.insert(NevKulcs(s)).second)
             v.push_back(s);
     }
     return v;
@@ -432,8 +438,14 @@ std::vector<Szoveg> NevLista(Veletlen& r, int n, const std::function<Szoveg(Vele
     return v;
 }
 
-// A fixed list extended or cut to `n` names.
-std::vector<Szoveg> Lista(const std::vector<Szoveg>& alap, int n) {
+// A fixed list extended or cut to `n` names (the sample office takes each
+// name once, whatever its letter case).
+std::vector<Szoveg> Lista(const std::vector<Szoveg>& lista, int n) {
+    std::vector<Szoveg> alap;
+    std::set<Szoveg> volt;
+    for (const Szoveg& s : lista)
+        if (volt.insert(NevKulcs(s)).second)
+            alap.push_back(s);
     std::vector<Szoveg> v;
     for (int i = 0; int(v.size()) < n; ++i) {
         const std::size_t j = std::size_t(i) % alap.size();
@@ -653,8 +665,10 @@ void Hasznalat() {
 }
 
 bool Argumentumok(const QStringList& a, Beallitas& b) {
-    b.irsz =
-        QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/irsz.csv");
+    // Named by the build: the compiler may have been given the source by a
+    // relative path (a shared compiler cache does so), and then the
+    // source's own name leads nowhere from another working folder.
+    b.irsz = QStringLiteral(PELVANO_IRSZ_CSV);
     for (qsizetype i = 1; i < a.size(); ++i) {
         QString nev = a.at(i), ertek;
         if (nev == QLatin1String("--minta")) {

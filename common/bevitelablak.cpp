@@ -4,11 +4,9 @@
 #include "seged.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 int BevitelAblakDialog::egyseg(int n, int d, QSize betumeret) {
     const int alap = d == 4 ? betumeret.width() : betumeret.height();
@@ -69,10 +67,7 @@ BevitelAblakDialog::BevitelAblakDialog(const QString& cim, const QString& kerdes
     setFixedSize(m(180, 4), m_megsem->y() + m_megsem->height() + 13);
     m_szoveg->setFocus();
 
-    // Centred on the screen (not on the owner window).
-    const QScreen* kepernyo = szulo ? szulo->screen() : QGuiApplication::primaryScreen();
-    if (kepernyo)
-        move(kepernyo->geometry().center() - rect().center());
+    Parbeszed::AsztalKozepre(this);
 }
 
 QString BevitelAblakDialog::ertek() const {

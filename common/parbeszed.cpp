@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QValidator>
 #include <QWidget>
@@ -106,6 +108,23 @@ void Rogzitett(QDialog* ablak, const QString& cim, QSize meret) {
     ablak->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
     ablak->setFixedSize(meret);
+}
+
+void AsztalKozepre(QWidget* ablak) {
+    const QWidget* gazda = ablak->parentWidget() ? ablak->parentWidget()->window() : nullptr;
+    const QScreen* kepernyo = gazda ? gazda->screen() : QGuiApplication::primaryScreen();
+    if (!kepernyo)
+        return;
+    QMargins keret;
+    if (gazda) {
+        const QRect k = gazda->frameGeometry();
+        const QRect g = gazda->geometry();
+        keret = QMargins(g.left() - k.left(), g.top() - k.top(), k.right() - g.right(),
+                         k.bottom() - g.bottom());
+    }
+    QRect r(QPoint(), ablak->size().grownBy(keret));
+    r.moveCenter(kepernyo->geometry().center());
+    ablak->move(r.topLeft());
 }
 
 QLineEdit* Mezo(QWidget* szulo, const char* nev, const QString& felirat, QRect hely) {

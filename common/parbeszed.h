@@ -67,4 +67,10 @@ void OkElott(QDialog* ablak, QPushButton* ok, std::function<bool()> elobb);
 // the given size.
 void Rogzitett(QDialog* ablak, const QString& cim, QSize meret);
 
+// Places a window that has its size, before it is shown, centred on the
+// desktop: the whole screen its owner window is on (the primary screen
+// without an owner), not the owner window. Its frame is not known before it
+// shows; the owner's frame stands for it.
+void AsztalKozepre(QWidget* ablak);
+
 } // namespace Parbeszed

@@ -34,6 +34,7 @@ const QStringList Tfrm_Upd::Leiras{
 Tfrm_Upd::Tfrm_Upd(QWidget* szulo) : QDialog(szulo), m_karbantarto(*this) {
     setObjectName(QStringLiteral("frm_Upd"));
     Parbeszed::Rogzitett(this, QString(), QSize(601, 262));
+    Parbeszed::AsztalKozepre(this);
 
     auto* ikon = new QLabel(this);
     ikon->setGeometry(8, 8, 32, 32);

@@ -10,6 +10,7 @@
 Tfrm_NyomValaszt::Tfrm_NyomValaszt(QWidget* szulo) : QDialog(szulo) {
     setObjectName(QStringLiteral("frm_NyomValaszt"));
     Parbeszed::Rogzitett(this, QStringLiteral("Nyomtatás típusa"), QSize(209, 173));
+    Parbeszed::AsztalKozepre(this);
 
     auto* csoport = new QGroupBox(QStringLiteral("Nyomtatás típusa"), this);
     csoport->setObjectName(QStringLiteral("rgTipus"));

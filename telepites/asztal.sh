@@ -50,7 +50,7 @@ EOT
 bejegyzes pelvano "Pelvano" "Tervnyilvántartás" \
   "Építészeti és mérnöki tervek nyilvántartása, kiadása és visszavétele" Pelvano "Office;Database;"
 bejegyzes pelvano-upd "Pelvano karbantartás" "Adatbázis-karbantartás" \
-  "A Pelvano adatbázisának karbantartása és verzióváltása" Pelvano_Upd "Office;Database;Utility;"
+  "A Pelvano adatbázisának karbantartása és verzióváltása" Pelvano_Upd "Office;Database;"
 if command -v update-desktop-database >/dev/null 2>&1; then
   update-desktop-database "$alkalmazasok" >/dev/null 2>&1 || true
 fi

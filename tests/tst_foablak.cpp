@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
@@ -102,6 +104,8 @@ private slots:
     void elutasitottJelolesUtanIsVanLista();
     void keresoMezoFokusz();
     void tervesSorBillentyukkel();
+    void asztalKozepen_data();
+    void asztalKozepen();
 
 private:
     Tfrm_Main* ablak();
@@ -708,6 +712,67 @@ void TstFoablak::tervesSorBillentyukkel() {
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 2);
     QCOMPARE(UzenetTeszt::maradekValasz(), 0);
+}
+
+void TstFoablak::asztalKozepen_data() {
+    // The action of the register window, then the windows it opens one
+    // after the other (by class); the last one is the one placed.
+    QTest::addColumn<QString>("akcio");
+    QTest::addColumn<QStringList>("ablakok");
+    QTest::newRow("plan dialog") << "aUj" << QStringList{"Tfrm_Szerkeszt"};
+    QTest::newRow("line dialog") << "aUj2" << QStringList{"Tfrm_SorSzerkeszt"};
+    QTest::newRow("group issue") << "aTervKiadOsszes" << QStringList{"Tfrm_CsopKiad"};
+    QTest::newRow("master list's edit dialog")
+        << "aTervezo" << QStringList{"Tfrm_Torzs", "Tfrm_TorzsSzerkeszt"};
+    QTest::newRow("users") << "aFelhasznalo" << QStringList{"Tfrm_Felhasznalo"};
+    QTest::newRow("user's edit dialog")
+        << "aFelhasznalo" << QStringList{"Tfrm_Felhasznalo", "Tfrm_FelhasznaloSzerkeszt"};
+    QTest::newRow("output choice") << "aNyomtat" << QStringList{"Tfrm_NyomValaszt"};
+    QTest::newRow("export dialog")
+        << "aNyomtat" << QStringList{"Tfrm_NyomValaszt", "Tfrm_Hatarolt"};
+    QTest::newRow("important information") << "aFontos" << QStringList{"Tfrm_Readme"};
+    QTest::newRow("about box") << "aNevjegy" << QStringList{"Tfrm_Nevjegy"};
+}
+
+void TstFoablak::asztalKozepen() {
+    // Windows placed centred on the desktop sit there wherever the main
+    // window stands.
+    QFETCH(QString, akcio);
+    QFETCH(QStringList, ablakok);
+    Tfrm_Main* w = ablak();
+    QVERIFY(w);
+    w->move(w->screen()->geometry().topLeft() + QPoint(260, 170));
+    QVERIFY(w->TervKeres(2)); // its line is marked for a group issue
+    QRect hely;
+    std::vector<std::unique_ptr<Teszt::Modalis>> varok;
+    for (qsizetype i = 0; i < ablakok.size(); ++i) {
+        const QByteArray osztaly = ablakok.at(i).toLatin1();
+        const bool utolso = i == ablakok.size() - 1;
+        varok.push_back(std::make_unique<Teszt::Modalis>(
+            [osztaly](QWidget* d) { return d->inherits(osztaly.constData()); },
+            [&hely, osztaly, utolso](QWidget* d) {
+                if (utolso) {
+                    hely = d->frameGeometry();
+                    static_cast<QDialog*>(d)->reject();
+                } else if (osztaly == "Tfrm_NyomValaszt") {
+                    d->findChild<QRadioButton*>(QStringLiteral("rbCsv"))->click();
+                    d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                } else {
+                    QVERIFY(Teszt::Indit(*d, QStringLiteral("aUj")));
+                }
+            },
+            Teszt::Nyitva::Megsem));
+    }
+    QVERIFY(Teszt::Indit(*w, akcio));
+    varok.clear();
+    const QPoint asztal = w->screen()->geometry().center();
+    QVERIFY2((hely.center() - asztal).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("centred at %1,%2, the desktop's centre is %3,%4")
+                            .arg(hely.center().x())
+                            .arg(hely.center().y())
+                            .arg(asztal.x())
+                            .arg(asztal.y())));
+    QVERIFY((w->frameGeometry().center() - asztal).manhattanLength() > 100);
 }
 
 int main(int argc, char** argv) {

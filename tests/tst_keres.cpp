@@ -186,7 +186,8 @@ void TstKeres::nincsTalalat() {
     QCOMPARE(d.PageControl1->currentIndex(), 0);
     QVERIFY(!d.btnMegvan->isEnabled());
     // A search that finds, then one that does not: "Megvan" stays enabled,
-    // the list is empty and choosing moves nothing.
+    // the list is empty, and "Megvan" closes the dialog with the empty
+    // choice.
     d.edtKeres->setText(QStringLiteral("garázs"));
     d.btnKeres->click();
     QVERIFY(d.btnMegvan->isEnabled());
@@ -195,10 +196,9 @@ void TstKeres::nincsTalalat() {
     QVERIFY(d.btnMegvan->isEnabled());
     QVERIFY(Talalat(d).isEmpty());
     d.btnMegvan->click();
-    QVERIFY(d.isVisible());
+    QVERIFY(d.isHidden());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.valasztott(), 0);
-    d.btnBezar->click();
-    QCOMPARE(d.result(), int(QDialog::Rejected));
 }
 
 void TstKeres::foablakbol() {
@@ -237,6 +237,24 @@ void TstKeres::foablakbol() {
     QCOMPARE(w->AktualisTerv(), 3); // only T-03 is marked
     valaszt(QStringLiteral("iskola"));
     QCOMPARE(w->AktualisTerv(), 3);
+    // A search that found, then one that found nothing: "Megvan" closes
+    // the dialog and the register stays where it was.
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aSzur")));
+    QVERIFY(w->TervKeres(5));
+    auto ures = Teszt::Modalisban<Tfrm_Keres>([](Tfrm_Keres* d) {
+        d->edtKeres->setText(QStringLiteral("bolt"));
+        d->btnKeres->click();
+        d->PageControl1->setCurrentIndex(0);
+        d->edtKeres->setText(QStringLiteral("semmi ilyen"));
+        d->btnKeres->click();
+        d->PageControl1->setCurrentIndex(1);
+        d->btnMegvan->click();
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKeresReszletes")));
+    QCOMPARE(w->AktualisTerv(), 5);
+    QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+    QCOMPARE(UzenetTeszt::ablakok().first().szoveg,
+             QStringLiteral("Nincs ilyen sor, keresés sikertelen"));
 }
 
 QTEST_MAIN(TstKeres)

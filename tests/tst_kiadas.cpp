@@ -148,6 +148,8 @@ private slots:
     void bongeszo();
     void kintlevosegek();
     void kintlevosegAblak();
+    void kintlevosegTetelre_data();
+    void kintlevosegTetelre();
     void kintlevosegNyomtatas();
     void bongeszoLetezoSorai_data();
     void bongeszoLetezoSorai();
@@ -1095,6 +1097,88 @@ void TstKiadas::kintlevosegAblak() {
              QStringLiteral("3 tétel 2 személynél; 30 napnál régebben kint (LEJÁRT): 1"));
     QCOMPARE(w->AktualisTerv(), 1);
     QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("sor")).toInt(), 3);
+}
+
+void TstKiadas::kintlevosegTetelre_data() {
+    // Which plans are marked (the register filtered to them; none: not
+    // filtered), the plan the register stands on, what another workstation
+    // does while the window is open, and where Enter on the item of plan 1,
+    // line 3 (plan 4, line 1 when added) leaves the register.
+    QTest::addColumn<QString>("jeloltek");
+    QTest::addColumn<int>("kezdoTerv");
+    QTest::addColumn<QString>("kozben");
+    QTest::addColumn<bool>("szurveMarad");
+    QTest::addColumn<int>("vartTerv");
+    QTest::addColumn<int>("vartSor");
+    QTest::addColumn<QString>("uzenet");
+    QTest::newRow("the filter hides the plan: it goes off")
+        << "3" << 3 << "" << false << 1 << 3 << QString();
+    QTest::newRow("the filter shows the plan: it stays on")
+        << "1,3" << 3 << "" << true << 1 << 3 << QString();
+    QTest::newRow("a plan added since the register was read")
+        << "" << 3 << "new plan" << false << 4 << 1 << QString();
+    QTest::newRow("the plan deleted meanwhile: the filter stays, a box says why")
+        << "3" << 3 << "plan deleted" << true << 3 << 0
+        << QStringLiteral("A tétel terve már nincs a nyilvántartásban.");
+    QTest::newRow("the line deleted meanwhile, its plan current: a box says why")
+        << "1,3" << 1 << "line deleted" << true << 1 << 0
+        << QStringLiteral("A tétel sora már nincs a terv sorai között.");
+}
+
+void TstKiadas::kintlevosegTetelre() {
+    // Enter on an item takes the register to its plan and line, whatever
+    // the filter shows, or tells why it cannot.
+    QFETCH(QString, jeloltek);
+    QFETCH(int, kezdoTerv);
+    QFETCH(QString, kozben);
+    QFETCH(bool, szurveMarad);
+    QFETCH(int, vartTerv);
+    QFETCH(int, vartSor);
+    QFETCH(QString, uzenet);
+    const QDate ma = QDate::currentDate();
+    Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz, {"Béla", "", ""}, ma.addDays(-5));
+    Kiadas::Kiad(*m_k, 3, 1, KiadasFajta::Tervrajz, {"Anna", "", ""}, ma.addDays(-2));
+    if (!jeloltek.isEmpty())
+        m_k->sql(QStringLiteral("UPDATE terv SET szur='I' WHERE terv IN (%1)").arg(jeloltek));
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    QAction* szur = w->Akcio(QStringLiteral("aSzur"));
+    if (!jeloltek.isEmpty())
+        QVERIFY(Teszt::Indit(*w, QStringLiteral("aSzur")));
+    QVERIFY(w->TervKeres(kezdoTerv));
+    if (kozben == QLatin1String("new plan")) {
+        m_k->sql(QStringLiteral("INSERT INTO terv (Terv, Tervszam, Cim, szur, Levelezes) VALUES "
+                                "(4, 'T-04', 'Tanya', 'N', 'N')"));
+        m_k->sql(QStringLiteral("INSERT INTO terv_sor (terv, sor, reszmuvelet, tbent, lbent) "
+                                "VALUES (4, 1, 'Pajta', 'I', 'I')"));
+        Kiadas::Kiad(*m_k, 4, 1, KiadasFajta::Tervrajz, {"Béla", "", ""}, ma);
+    }
+    const int keresett = kozben == QLatin1String("new plan") ? 4 : 1;
+    auto ablak = Teszt::Modalisban<Tfrm_Kintlevoseg>([&](Tfrm_Kintlevoseg* d) {
+        if (kozben == QLatin1String("plan deleted"))
+            m_k->sql(QStringLiteral("DELETE FROM terv WHERE terv=1"));
+        else if (kozben == QLatin1String("line deleted"))
+            m_k->sql(QStringLiteral("DELETE FROM terv_sor WHERE terv=1 AND sor=3"));
+        QAbstractItemModel* m = d->lista->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            for (int j = 0; j < m->rowCount(m->index(i, 0)); ++j) {
+                const QModelIndex t = m->index(j, 0, m->index(i, 0));
+                if (d->modell->tetel(t)->terv == keresett)
+                    d->lista->setCurrentIndex(t);
+            }
+        QCOMPARE(d->modell->tetel(d->lista->currentIndex())->terv, keresett);
+        QTest::keyClick(d->lista, Qt::Key_Return);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKintlevoseg")));
+    QCOMPARE(szur->isChecked(), szurveMarad);
+    QCOMPARE(w->StatusPanel[3]->text(), szurveMarad ? QStringLiteral("Szűrve") : QString());
+    QCOMPARE(w->AktualisTerv(), vartTerv);
+    if (vartSor > 0)
+        QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("sor")).toInt(), vartSor);
+    QStringList ablakok;
+    for (const UzenetTeszt::Ablak& a : UzenetTeszt::ablakok())
+        ablakok << a.szoveg;
+    QCOMPARE(ablakok, uzenet.isEmpty() ? QStringList() : QStringList{uzenet});
 }
 
 void TstKiadas::kintlevosegNyomtatas() {

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QHash>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
@@ -111,6 +112,21 @@ void TstTelepites::mintaIroda() {
                                          "NOT EXISTS (SELECT 1 FROM %1 m WHERE m.%1 = t.%1)")
                               .arg(QLatin1String(m))),
                      0);
+        // No master names that differ only in letter case.
+        for (const char* m : {"Ugyfel", "Tipus", "tervezo", "szakag", "tervfajta", "tervszakasz"}) {
+            QSqlQuery q = k.sql(QStringLiteral("SELECT %1_nev FROM %1").arg(QLatin1String(m)));
+            QHash<QString, QString> volt;
+            QStringList parok;
+            while (q.next()) {
+                const QString nev = q.value(0).toString();
+                const QString kulcs = nev.toCaseFolded();
+                if (volt.contains(kulcs))
+                    parok << volt.value(kulcs) + QLatin1Char('/') + nev;
+                volt.insert(kulcs, nev);
+            }
+            QVERIFY2(parok.isEmpty(), qPrintable(QLatin1String(m) + QStringLiteral(": ") +
+                                                 parok.join(QStringLiteral(", "))));
+        }
         QCOMPARE(szam("SELECT count(*) FROM ugyfel u WHERE u.Cim_irsz IS NOT NULL AND NOT EXISTS "
                       "(SELECT 1 FROM irsz i WHERE i.irsz = u.Cim_irsz AND i.varos = u.Cim_varos)"),
                  0);
@@ -198,10 +214,13 @@ void TstTelepites::telepites() {
         QVERIFY(t.contains(QStringLiteral("Exec=\"%1/%2\"").arg(mappa, QLatin1String(program))));
         QVERIFY(t.contains(QStringLiteral("Icon=pelvano")));
         QVERIFY(t.contains(QStringLiteral("Comment[hu]=")));
+        // Not even a hint (one main category: the entry shows once in the
+        // menu).
         QString hiba;
         QVERIFY2(Futtat(QStringLiteral("desktop-file-validate"), {fajl},
                         QProcessEnvironment::systemEnvironment(), &hiba),
                  qPrintable(hiba));
+        QVERIFY2(hiba.trimmed().isEmpty(), qPrintable(hiba));
     }
     for (int n : {16, 32, 48, 256}) {
         const QImage kep(

@@ -30,6 +30,7 @@ QLabel* Cimke(QWidget* szulo, const QString& szoveg, QRect hely, QColor hatter, 
 Tfrm_Nevjegy::Tfrm_Nevjegy(QWidget* szulo) : QDialog(szulo) {
     setObjectName(QStringLiteral("frm_Nevjegy"));
     Parbeszed::Rogzitett(this, QStringLiteral("Névjegy"), QSize(319, 343));
+    Parbeszed::AsztalKozepre(this);
 
     auto* kulso = new QFrame(this);
     kulso->setGeometry(8, 8, 303, 292);

@@ -45,6 +45,7 @@ Tfrm_Readme::Tfrm_Readme(QWidget* szulo) : QDialog(szulo) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(552, 399);
+    Parbeszed::AsztalKozepre(this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);

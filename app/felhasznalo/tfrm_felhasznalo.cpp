@@ -23,6 +23,7 @@
 Tfrm_Felhasznalo::Tfrm_Felhasznalo(Kapcsolat& k, QWidget* szulo) : QDialog(szulo), m_k(k) {
     setObjectName(QStringLiteral("frm_Felhasznalo"));
     Parbeszed::Rogzitett(this, QStringLiteral("Felhasználók adatai"), QSize(198, 206));
+    Parbeszed::AsztalKozepre(this);
     aUj = Akciok::Uj(this, "aUj", QStringLiteral("Új Felhasználó"), {QKeySequence(Qt::Key_Insert)},
                      Ikon::DokPlusz);
     aSzerkeszt = Akciok::Uj(this, "aSzerkeszt", QStringLiteral("Szerkeszt"),

@@ -23,6 +23,7 @@ Tfrm_FelhasznaloSzerkeszt::Tfrm_FelhasznaloSzerkeszt(Kapcsolat& k, const QString
     setObjectName(QStringLiteral("frm_FelhasznaloSzerkeszt"));
     Parbeszed::Rogzitett(this, QStringLiteral("Felhasználó adatainak szerkesztése"),
                          QSize(302, 156));
+    Parbeszed::AsztalKozepre(this);
     edtFelhasznalo =
         Mezo(this, "edtFelhasznalo", QStringLiteral("Felhasználó"), QRect(12, 26, 278, 21));
     edtJelszo = Mezo(this, "edtJelszo", QStringLiteral("Jelszó"), QRect(12, 74, 134, 21));

@@ -12,6 +12,7 @@ Tfrm_Login::Tfrm_Login(Kapcsolat& kapcsolat, TBeall& beall, QWidget* szulo)
     : QDialog(szulo), m_belepes(kapcsolat), m_beall(beall) {
     setObjectName(QStringLiteral("frm_Login"));
     Parbeszed::Rogzitett(this, QStringLiteral("Belépés azonosítás"), QSize(256, 127));
+    Parbeszed::AsztalKozepre(this);
 
     auto* lblFelhasznalo = new QLabel(QStringLiteral("Felhasználó"), this);
     lblFelhasznalo->setGeometry(12, 8, 120, 16);

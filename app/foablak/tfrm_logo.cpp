@@ -1,10 +1,10 @@
 #include "foablak/tfrm_logo.h"
 
+#include "parbeszed.h"
+
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -21,11 +21,7 @@ Tfrm_Logo::Tfrm_Logo(QWidget* szulo)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(m_kep.size());
     setMask(m_kep.createMaskFromColor(Atlatszo, Qt::MaskInColor));
-    if (const QScreen* kepernyo = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
-        r.moveCenter(kepernyo->geometry().center());
-        move(r.topLeft());
-    }
+    Parbeszed::AsztalKozepre(this);
     QTimer::singleShot(Idotartam, this, &QWidget::close);
 }
 

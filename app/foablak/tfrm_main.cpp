@@ -328,14 +328,8 @@ void Tfrm_Main::akciokBekot() {
     bekot("aKiadBongTerv", [this] { ShowKiadBongeszo(m_db1, QLatin1Char('T'), this); });
     bekot("aKiadBongLevel", [this] { ShowKiadBongeszo(m_db1, QLatin1Char('L'), this); });
     bekot("aKintlevoseg", [this] {
-        const auto valasztott = ShowKintlevoseg(m_db1, m_kintNapok, this);
-        if (!valasztott || !TervKeres(valasztott->first))
-            return;
-        for (int r = 0; TblSor && r < TblSor->rowCount(); ++r)
-            if (TblSor->ertek(r, QStringLiteral("sor")).toInt() == valasztott->second) {
-                DBGrid2->setCurrentIndex(m_sorRacs->index(r, 1));
-                break;
-            }
+        if (const auto valasztott = ShowKintlevoseg(m_db1, m_kintNapok, this))
+            TetelreAll(valasztott->first, valasztott->second);
     });
     bekot("aKodVissza", sorMuvelet([this](int) { KodosVisszavetel(m_db1, *TblSor, this); }));
     bekot("aKiadJelol", sorMuvelet([this](int sor) { KiadJelol(m_db1, *TblSor, sor, this); }));
@@ -546,6 +540,35 @@ bool Tfrm_Main::TervKeres(int kulcs) {
     DBGrid1->setCurrentIndex(m_tervRacs->index(sor, qMax(1, DBGrid1->currentIndex().column())));
     DBGrid1->scrollTo(DBGrid1->currentIndex());
     return true;
+}
+
+void Tfrm_Main::TetelreAll(int terv, int sor) {
+    if (!TervKeres(terv)) {
+        // Hidden by the filter, or added since the list was read.
+        QAction* szur = m_akciok.value(QStringLiteral("aSzur"));
+        const bool szurt = szur->isChecked();
+        const int elotte = AktualisTerv();
+        if (szurt)
+            szur->trigger();
+        else
+            QryUjranyit(elotte);
+        if (!TervKeres(terv)) {
+            if (szurt) {
+                szur->trigger();
+                TervKeres(elotte);
+            }
+            Seged::UzenetAblak(QStringLiteral("A tétel terve már nincs a nyilvántartásban."), this);
+            return;
+        }
+    }
+    // The plan's lines as they are now (the plan may have been current).
+    sorokKovetik();
+    for (int r = 0; TblSor && r < TblSor->rowCount(); ++r)
+        if (TblSor->ertek(r, QStringLiteral("sor")).toInt() == sor) {
+            DBGrid2->setCurrentIndex(m_sorRacs->index(r, 1));
+            return;
+        }
+    Seged::UzenetAblak(QStringLiteral("A tétel sora már nincs a terv sorai között."), this);
 }
 
 void Tfrm_Main::TblSorNyit() {

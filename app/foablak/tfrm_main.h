@@ -46,6 +46,12 @@ public:
     void QryUjranyit(int kulcs);
     // Stands on the plan with the key when the list shows it; false if not.
     bool TervKeres(int kulcs);
+    // Stands on a plan and its line (by line number) that another window
+    // named: the filter goes off (as aSzur does) when it hides the plan,
+    // the list is read again when the plan came after it was read. A box
+    // tells when the plan or the line is no longer there; the filter then
+    // stays as it was.
+    void TetelreAll(int terv, int sor);
 
     // Writes the filter mark: "UPDATE terv SET szur=<flag> WHERE <feltetel>;".
     void SzurBeallit(const QString& feltetel, const QString& jel);

@@ -32,6 +32,7 @@ Tfrm_CsopKiad::Tfrm_CsopKiad(Kapcsolat& k, int terv, QWidget* szulo)
     : QDialog(szulo), m_k(k), m_terv(terv) {
     setObjectName(QStringLiteral("frm_CsopKiad"));
     Parbeszed::Rogzitett(this, QStringLiteral("Több tétel kiadása"), QSize(520, 334));
+    Parbeszed::AsztalKozepre(this);
 
     lstSorok = new QTableWidget(0, 3, this);
     lstSorok->setObjectName(QStringLiteral("lstSorok"));

@@ -121,6 +121,7 @@ Tfrm_Hatarolt::Tfrm_Hatarolt(ExportForras& forras, const QString& fajlNev, QWidg
     fo->addLayout(felso, 1);
     fo->addWidget(m_haladas);
     Parbeszed::Rogzitett(this, QStringLiteral("Határolt szöveg export"), QSize(482, 207));
+    Parbeszed::AsztalKozepre(this);
 
     setTabOrder(m_fajl, m_tallozas);
     setTabOrder(m_tallozas, m_megallitGomb);

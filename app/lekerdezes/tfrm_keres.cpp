@@ -102,11 +102,14 @@ void Tfrm_Keres::keres() {
 }
 
 void Tfrm_Keres::megvan() {
-    const int sor = DBGrid1->currentIndex().row();
-    // Nothing to choose before a search, or after one that found nothing.
-    if (!btnMegvan->isEnabled() || sor < 0 || m_eredmeny->rowCount() == 0)
+    // Nothing to choose before a search has found something; after a later
+    // search that found nothing the dialog closes with the empty choice.
+    if (!btnMegvan->isEnabled())
         return;
-    m_valasztott = m_eredmeny->record(sor).value(QStringLiteral("Terv")).toInt();
+    const int sor = DBGrid1->currentIndex().row();
+    m_valasztott = sor >= 0 && sor < m_eredmeny->rowCount()
+                       ? m_eredmeny->record(sor).value(QStringLiteral("Terv")).toInt()
+                       : 0;
     accept();
 }
 

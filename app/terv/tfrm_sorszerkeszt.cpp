@@ -93,6 +93,7 @@ Tfrm_SorSzerkeszt::Tfrm_SorSzerkeszt(TablaModell& tblSor, int sor, QWidget* szul
     : QDialog(szulo) {
     setObjectName(QStringLiteral("frm_SorSzerkeszt"));
     Parbeszed::Rogzitett(this, QStringLiteral("Sor szerkesztés"), QSize(474, 276));
+    Parbeszed::AsztalKozepre(this);
     const SzerkesztoLapok lapok =
         SzerkesztoLapokLetrehoz(this, QStringLiteral("PageControl1"), QRect(4, 4, 466, 232));
     PageControl1 = lapok.lapok;

@@ -58,6 +58,7 @@ Tfrm_Szerkeszt::Tfrm_Szerkeszt(Kapcsolat& kapcsolat, TablaModell& tbl, int sor,
     : QDialog(szulo), m_kapcsolat(kapcsolat), m_valaszto(std::move(valaszto)) {
     setObjectName(QStringLiteral("frm_Szerkeszt"));
     Parbeszed::Rogzitett(this, QStringLiteral("Szerkesztés"), QSize(517, 316));
+    Parbeszed::AsztalKozepre(this);
     const SzerkesztoLapok lapok =
         SzerkesztoLapokLetrehoz(this, QStringLiteral("PageControl1"), QRect(4, 4, 509, 270));
     PageControl1 = lapok.lapok;

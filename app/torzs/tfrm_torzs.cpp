@@ -4,6 +4,7 @@
 
 #include "hiba.h"
 #include "ikonok.h"
+#include "parbeszed.h"
 #include "seged.h"
 #include "tablamodell.h"
 #include "torzs/tfrm_torzs_szerkeszt.h"
@@ -12,12 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QScreen>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTimer>
@@ -34,11 +33,6 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
 };
-
-void kozepre(QWidget* ablak) {
-    if (QScreen* kepernyo = QGuiApplication::primaryScreen())
-        ablak->move(kepernyo->availableGeometry().center() - ablak->rect().center());
-}
 
 } // namespace
 
@@ -181,7 +175,7 @@ Tfrm_Torzs::Tfrm_Torzs(TorzsFajta fajta, Kapcsolat& kapcsolat, bool valaszto, QW
     elrendezes->addWidget(ToolBar1);
     elrendezes->addWidget(DBGrid1);
     resize(m_leiras.szelesseg, m_leiras.magassag);
-    kozepre(this);
+    Parbeszed::AsztalKozepre(this);
 
     connect(aUj, &QAction::triggered, this, [this] { szerkeszto(true); });
     connect(aSzerkeszt, &QAction::triggered, this, [this] { szerkeszto(false); });

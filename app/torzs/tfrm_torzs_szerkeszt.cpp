@@ -12,13 +12,11 @@
 #include <QDataWidgetMapper>
 #include <QFocusEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlRecord>
 #include <QTabBar>
 #include <QTabWidget>
@@ -135,8 +133,7 @@ void Tfrm_TorzsSzerkeszt::befejez() {
     const auto gyerekek = findChildren<QWidget*>();
     for (QWidget* w : gyerekek)
         w->installEventFilter(escape);
-    if (QScreen* kepernyo = QGuiApplication::primaryScreen())
-        move(kepernyo->availableGeometry().center() - rect().center());
+    Parbeszed::AsztalKozepre(this);
 }
 
 void Tfrm_TorzsSzerkeszt::ok() {
