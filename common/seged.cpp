@@ -127,6 +127,14 @@ bool KerdesAblak(const QString& kerdes, const QString& cim, QWidget* szulo) {
     return doboz.exec() == QMessageBox::Yes;
 }
 
+bool KerdesVagyKilep(const QString& kerdes) {
+    if (KerdesAblak(kerdes + QStringLiteral("\r\n\r\nÚjra próbálja? (Nem: a program bezárul.)"),
+                    QStringLiteral("Kapcsolat")))
+        return true;
+    QCoreApplication::exit(1);
+    return false;
+}
+
 QString AltalanosHibaSzoveg(const QString& uzenet) {
     // The characters are compared by their codes: letters and digits sort
     // after the full stop, the line break, ')' and '!' before it.

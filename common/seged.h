@@ -41,6 +41,10 @@ void HibaAblak(const QString& uzenet, QWidget* szulo = nullptr);   // "Hiba", er
 void UzenetAblak(const QString& uzenet, QWidget* szulo = nullptr); // "Üzenet", information, OK
 // Yes / No question with the caller's caption; Yes is the default. True for yes.
 bool KerdesAblak(const QString& kerdes, const QString& cim, QWidget* szulo = nullptr);
+// Asks `kerdes` followed by "Újra próbálja? (Nem: a program bezárul.)"
+// (caption "Kapcsolat"): true for yes; no ends the program's event loops at
+// once and gives false.
+bool KerdesVagyKilep(const QString& kerdes);
 
 // The general error handling: an error no operation handled, shown in an
 // error box titled with the program's title. A full stop is added when the

@@ -21,6 +21,11 @@ const QVector<QVariant>& BlokkOlvaso::sor(const QVector<int>& kulcsok, int hely)
     for (int i = eleje; i < vege; ++i)
         lista << QString::number(kulcsok.at(i));
     try {
+        // A view painting cannot wait for a lost server: the rows show empty
+        // until the next action has made the connection again and the list
+        // is read anew.
+        if (!m_k.el())
+            throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::Megszakadt));
         QSqlQuery q = m_k.lekerdez(m_sql(lista.join(QLatin1Char(','))));
         const int n = q.record().count();
         while (q.next()) {

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 QString SqlNev(const QString& nev) {
     QString n = nev;
@@ -36,6 +40,12 @@ namespace {
 struct Varakozas {
     int ido = Kapcsolat::AlapVarakozasMs;
     std::function<void()> jelzo;
+    int probak = 3;
+    int szunetMs = 1000;
+    std::function<bool(const QString&)> elerhetetlen;
+    // The user gave up on the server during the action that runs now: the
+    // action's further statements do not ask again.
+    bool feladva = false;
 };
 Varakozas& varakozas() {
     static Varakozas v;
@@ -53,6 +63,15 @@ int Kapcsolat::varakozasIdo() {
 
 void Kapcsolat::setVarakozasJelzo(std::function<void()> jelzo) {
     varakozas().jelzo = std::move(jelzo);
+}
+
+void Kapcsolat::setUjraProbalas(int probak, int szunetMs) {
+    varakozas().probak = probak;
+    varakozas().szunetMs = szunetMs;
+}
+
+void Kapcsolat::setElerhetetlen(std::function<bool(const QString&)> kerdes) {
+    varakozas().elerhetetlen = std::move(kerdes);
 }
 
 void Kapcsolat::varakozasKezdodik() {
@@ -92,6 +111,76 @@ void Kapcsolat::nyit(const Adatforras& forras, bool ures) {
     QSqlDatabase d = db();
     m_motor->megnyit(d, forras, ures);
     m_forras = forras;
+    m_nyitott = true;
+}
+
+bool Kapcsolat::ujranyit(QString& ok) {
+    // Closed only to be opened again: a failure leaves it to be tried again
+    // at the next action.
+    const struct Nyitott {
+        bool& nyitott;
+        ~Nyitott() { nyitott = true; }
+    } nyitott{m_nyitott};
+    try {
+        motorValaszt(m_forras);
+        QSqlDatabase d = db();
+        m_motor->megnyit(d, m_forras);
+        return true;
+    } catch (const AdatbazisHiba& h) {
+        ok = h.uzenet();
+        return false;
+    }
+}
+
+void Kapcsolat::biztosit() {
+    if (!m_nyitott || !m_forras.szerveren())
+        return;
+    {
+        QSqlDatabase d = db();
+        if (m_motor->el(d))
+            return;
+    }
+    if (m_tranzakcioban)
+        throw KapcsolatMegszakadt(HelyzetMondat(MotorHelyzet::Megszakadt));
+    Varakozas& v = varakozas();
+    if (v.feladva)
+        throw KapcsolatMegszakadt(HelyzetMondat(MotorHelyzet::Elerhetetlen));
+    for (;;) {
+        QString ok;
+        for (int i = 0; i < std::max(1, v.probak); ++i) {
+            if (i > 0)
+                QThread::msleep(v.szunetMs);
+            varakozasKezdodik();
+            if (ujranyit(ok)) {
+                if (m_ujra)
+                    m_ujra();
+                return;
+            }
+        }
+        const QString mondat = HelyzetMondat(MotorHelyzet::Elerhetetlen);
+        const QString uzenet = ok.startsWith(mondat) ? ok : mondat + QStringLiteral("\r\n") + ok;
+        if (!v.elerhetetlen || !v.elerhetetlen(uzenet)) {
+            v.feladva = true;
+            QTimer::singleShot(0, [] { varakozas().feladva = false; });
+            throw KapcsolatMegszakadt(uzenet);
+        }
+    }
+}
+
+bool Kapcsolat::el() {
+    QSqlDatabase d = db();
+    return m_motor->el(d);
+}
+
+void Kapcsolat::hiba(const QString& uzenet) {
+    if (m_forras.szerveren()) {
+        QSqlDatabase d = db();
+        if (!m_motor->el(d))
+            throw KapcsolatMegszakadt(uzenet.startsWith(HelyzetMondat(MotorHelyzet::Megszakadt))
+                                          ? uzenet
+                                          : MotorHibaSzoveg(MotorHelyzet::Megszakadt, QString()));
+    }
+    throw AdatbazisHiba(uzenet);
 }
 
 void Kapcsolat::letrehoz(const QString& fajl) {
@@ -103,6 +192,8 @@ void Kapcsolat::letrehoz(const QString& fajl) {
 }
 
 void Kapcsolat::zar() {
+    m_nyitott = false;
+    m_tranzakcioban = false;
     if (QSqlDatabase::contains(m_nev)) {
         QSqlDatabase d = db();
         if (d.isOpen())
@@ -110,11 +201,16 @@ void Kapcsolat::zar() {
     }
 }
 
-QStringList Kapcsolat::tablak() const {
-    return m_motor->tablak(db());
+QStringList Kapcsolat::tablak() {
+    biztosit();
+    try {
+        return m_motor->tablak(db());
+    } catch (const AdatbazisHiba& h) {
+        hiba(h.uzenet());
+    }
 }
 
-QString Kapcsolat::tablaNev(const QString& nev) const {
+QString Kapcsolat::tablaNev(const QString& nev) {
     QString n = nev.trimmed();
     if (n.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
         n.chop(3);
@@ -124,7 +220,7 @@ QString Kapcsolat::tablaNev(const QString& nev) const {
     return {};
 }
 
-QStringList Kapcsolat::oszlopok(const QString& tabla) const {
+QStringList Kapcsolat::oszlopok(const QString& tabla) {
     const QString nev = tablaNev(tabla);
     if (nev.isEmpty())
         throw AdatbazisHiba(MotorHibaSzoveg(MotorHelyzet::NincsTabla,
@@ -140,21 +236,22 @@ QSqlQuery Kapcsolat::vegrehajt(const QString& szoveg, const QVariantMap& paramet
                                bool csakElore) {
     if (m_figyelo)
         m_figyelo(szoveg);
+    biztosit();
     QSqlDatabase d = db();
     const QString sql = m_motor->fordit(szoveg);
     QSqlQuery q(d);
     q.setForwardOnly(csakElore);
     // Looked into only when the statement failed: Qt refuses a closed
     // connection and an empty statement without giving any text.
-    const auto hiba = [&] {
-        if (!d.isOpen())
-            return AdatbazisHiba(HelyzetMondat(MotorHelyzet::NincsKapcsolat));
+    const auto hibaUzenet = [&] {
+        if (!d.isOpen() && !m_forras.szerveren())
+            return HelyzetMondat(MotorHelyzet::NincsKapcsolat);
         if (sql.trimmed().isEmpty())
-            return AdatbazisHiba(HelyzetMondat(MotorHelyzet::UresUtasitas));
-        return AdatbazisHiba(MotorUzenet(q.lastError()));
+            return HelyzetMondat(MotorHelyzet::UresUtasitas);
+        return MotorUzenet(q.lastError());
     };
     if (!m_motor->vegrehajt(d, q, sql, parameterek))
-        throw hiba();
+        hiba(hibaUzenet());
     const QString valtozott = Dialektus::SzerkezetValtoTabla(szoveg);
     if (!valtozott.isEmpty()) {
         const QString nev = tablaNev(valtozott);
@@ -171,8 +268,15 @@ QSqlQuery Kapcsolat::sql(const QStringList& sorok, const QVariantMap& parametere
 std::unique_ptr<EredmenyTar> Kapcsolat::eredmeny(const QString& szoveg) {
     if (m_figyelo)
         m_figyelo(szoveg);
+    biztosit();
     QSqlDatabase d = db();
-    return m_motor->eredmenyTar(d, m_motor->fordit(szoveg));
+    try {
+        return m_motor->eredmenyTar(d, m_motor->fordit(szoveg));
+    } catch (const KapcsolatMegszakadt&) {
+        throw;
+    } catch (const AdatbazisHiba& h) {
+        hiba(h.uzenet());
+    }
 }
 
 void Kapcsolat::tablaUjraepit(const QString& tabla, const QStringList& kulcs, const QString& index,
@@ -213,6 +317,7 @@ QSqlQuery Kapcsolat::lekerdez(const QString& szoveg, const QVariantMap& paramete
 std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& szoveg) {
     if (m_figyelo)
         m_figyelo(szoveg);
+    biztosit();
     QSqlDatabase d = db();
     if (!d.isOpen())
         throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::NincsKapcsolat));
@@ -221,10 +326,22 @@ std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& szoveg) {
 
 void Kapcsolat::tranzakcioKezd() {
     sql(QStringLiteral("BEGIN IMMEDIATE"));
+    m_tranzakcioban = true;
 }
+
+namespace {
+// The transaction is over however its last statement ends.
+struct TranzakcioVege {
+    bool& tranzakcioban;
+    ~TranzakcioVege() { tranzakcioban = false; }
+};
+} // namespace
+
 void Kapcsolat::tranzakcioVege() {
+    const TranzakcioVege vege{m_tranzakcioban};
     sql(QStringLiteral("COMMIT"));
 }
 void Kapcsolat::tranzakcioVissza() {
+    const TranzakcioVege vege{m_tranzakcioban};
     sql(QStringLiteral("ROLLBACK"));
 }

@@ -40,12 +40,38 @@ public:
     Motor& motor() { return *m_motor; }
 
     // The connection's table names, without extension.
-    QStringList tablak() const;
+    QStringList tablak();
     // A table's column names; a missing table throws AdatbazisHiba.
-    QStringList oszlopok(const QString& tabla) const;
+    QStringList oszlopok(const QString& tabla);
     // The table's name as the database spells it (a ".db" extension and the
     // letter case of the caller do not matter); empty when missing.
-    QString tablaNev(const QString& nev) const;
+    QString tablaNev(const QString& nev);
+
+    // A lost connection to the server made again. Every operation of the
+    // connection calls it first: when the connection that was open no
+    // longer reaches the server, it is opened again (a few tries with a
+    // pause, the waiting listener told), and the reconnection listener is
+    // called. Inside a transaction nothing is made again: what the
+    // transaction did is gone with the connection (KapcsolatMegszakadt).
+    // When the server stays away, the unreachable listener is asked
+    // whether to try again; otherwise KapcsolatMegszakadt with the reason.
+    void biztosit();
+    // Whether the connection reaches its database now (without trying).
+    bool el();
+    // Throws the error of a failed operation of the connection with the
+    // engine's text `uzenet`: KapcsolatMegszakadt when the connection no
+    // longer reaches the server, AdatbazisHiba otherwise.
+    [[noreturn]] void hiba(const QString& uzenet);
+    // Told (on this connection) after the connection was made again: what
+    // was read on the old one (lists, locks of the session) is to be read
+    // or taken anew.
+    void setUjrakapcsolodott(std::function<void()> jelzo) { m_ujra = std::move(jelzo); }
+    // How often and how far apart a lost connection is tried again before
+    // the unreachable listener is asked (for every connection of the
+    // process), and the listener: true tries again (the programs ask the
+    // user), false gives up. Without one it gives up.
+    static void setUjraProbalas(int probak, int szunetMs);
+    static void setElerhetetlen(std::function<bool(const QString& ok)> kerdes);
 
     // Runs a statement given as lines; named integer (or other) parameters
     // are bound by name (":pterv" -> {"pterv", 12}). A SELECT leaves its
@@ -104,11 +130,16 @@ private:
     QSqlQuery vegrehajt(const QString& szoveg, const QVariantMap& parameterek, bool csakElore);
 
     void motorValaszt(const Adatforras& forras);
+    // Opens again on the same data source; false (and why) when it failed.
+    bool ujranyit(QString& ok);
 
     QString m_nev;
     Adatforras m_forras;
     std::unique_ptr<Motor> m_motor;
     std::function<void(const QString&)> m_figyelo;
+    std::function<void()> m_ujra;
+    bool m_nyitott = false; // opened by nyit() and not closed by zar()
+    bool m_tranzakcioban = false;
 };
 
 // A transaction of several steps: committed by kesz(), rolled back when the

@@ -41,6 +41,9 @@ public:
     // database throws AdatbazisHiba with the engine's message. `ures`: the
     // database may still be without tables (a schema is to be built in it).
     virtual void megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures = false) = 0;
+    // Whether the connection still reaches its database (a server's
+    // connection is lost when the server restarts or the network drops).
+    virtual bool el(const QSqlDatabase& db) const { return db.isOpen(); }
     // The local dialect in the engine's SQL.
     virtual QString fordit(const QString& helyi) const = 0;
     // Runs a statement (the engine's SQL) on `q` (a query of `db`) with its

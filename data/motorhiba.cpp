@@ -43,6 +43,12 @@ constexpr Mondat Mondatok[] = {
     {MotorHelyzet::UresUtasitas, "Nincs futtatható SQL utasítás."},
     {MotorHelyzet::NincsKapcsolat,
      "Az adatbázis nincs megnyitva. Zárja be, majd indítsa újra a programot."},
+    {MotorHelyzet::Megszakadt,
+     "A kapcsolat az adatbázis-szerverrel megszakadt, ezért a művelet nem fejeződött be. A "
+     "program a következő műveletnél újra kapcsolódik a szerverhez."},
+    {MotorHelyzet::Elerhetetlen,
+     "Az adatbázis-szerver nem érhető el. Ellenőrizze a hálózatot, vagy kérdezze meg a "
+     "rendszergazdát, fut-e a szerver."},
 };
 
 // The engines' texts of the conditions (SQLite's, then PostgreSQL's).
@@ -67,6 +73,15 @@ constexpr Minta Mintak[] = {
     {"no such column", MotorHelyzet::NincsOszlop},
     {"has no column named", MotorHelyzet::NincsOszlop},
     {"cannot insert multiple commands", MotorHelyzet::TobbUtasitas},
+    {"server closed the connection unexpectedly", MotorHelyzet::Megszakadt},
+    {"terminating connection", MotorHelyzet::Megszakadt},
+    {"no connection to the server", MotorHelyzet::Megszakadt},
+    {"could not receive data from server", MotorHelyzet::Megszakadt},
+    {"could not send data to server", MotorHelyzet::Megszakadt},
+    {"connection to server", MotorHelyzet::Elerhetetlen},
+    {"could not connect to server", MotorHelyzet::Elerhetetlen},
+    {"the database system is shutting down", MotorHelyzet::Elerhetetlen},
+    {"the database system is starting up", MotorHelyzet::Elerhetetlen},
 };
 
 // The condition the engine's own text names; Egyeb when none.
@@ -96,6 +111,13 @@ MotorHelyzet SzerverHelyzet(const QSqlError& hiba) {
     const QString kod = hiba.nativeErrorCode();
     if (kod.size() != 5)
         return MotorHelyzet::Egyeb;
+    // Connection exceptions; the session ended by the administrator or by
+    // the server's shutdown.
+    if (kod.startsWith(QLatin1String("08")) || kod == QLatin1String("57P01") ||
+        kod == QLatin1String("57P02"))
+        return MotorHelyzet::Megszakadt;
+    if (kod == QLatin1String("57P03"))
+        return MotorHelyzet::Elerhetetlen;
     for (const Allapot& a : Allapotok)
         if (kod == QLatin1String(a.kod))
             return a.helyzet;

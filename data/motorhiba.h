@@ -18,6 +18,14 @@ public:
     using PelvanoHiba::PelvanoHiba;
 };
 
+// The connection to the database server was lost (the server restarted,
+// the network dropped, the session was ended): what was running did not
+// finish; the connection is made again at the next action.
+class KapcsolatMegszakadt : public AdatbazisHiba {
+public:
+    using AdatbazisHiba::AdatbazisHiba;
+};
+
 // The conditions that get a sentence of their own.
 enum class MotorHelyzet {
     Egyeb,          // any other error: the engine's text alone
@@ -32,6 +40,8 @@ enum class MotorHelyzet {
     TobbUtasitas,   // several statements given at once
     UresUtasitas,   // nothing to run
     NincsKapcsolat, // the connection is not open
+    Megszakadt,     // the connection to the server was lost
+    Elerhetetlen,   // the server cannot be reached
 };
 
 // The Hungarian sentence of a condition; empty for Egyeb.

@@ -209,13 +209,21 @@ bool PgMotor::vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
     return masraVarva(db, q, sql, [&] { return q.exec(); });
 }
 
+bool PgMotor::el(const QSqlDatabase& db) const {
+    PGconn* c = db.isOpen() ? PgKapcsolat(db) : nullptr;
+    return c && PQstatus(c) == CONNECTION_OK;
+}
+
 QStringList PgMotor::tablak(const QSqlDatabase& db) const {
     QSqlQuery q(db);
     QStringList t;
-    if (q.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = "
-                              "current_schema() ORDER BY tablename")))
-        while (q.next())
-            t << q.value(0).toString();
+    // A lost connection lists no table: it is told, not taken for an empty
+    // database.
+    if (!q.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = "
+                               "current_schema() ORDER BY tablename")))
+        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+    while (q.next())
+        t << q.value(0).toString();
     return t;
 }
 

@@ -45,8 +45,17 @@ QString TablaModell::orderByClause() const {
 }
 
 void TablaModell::megnyit() {
+    m_kapcsolat.biztosit();
+    // A read that failed (the connection lost) leaves the model without the
+    // table's columns, and every later read would fail for want of them:
+    // they are taken anew.
+    if (record().isEmpty()) {
+        const QString nev = tableName(), szuro = filter();
+        setTable(nev);
+        setFilter(szuro);
+    }
     if (!select())
-        throw AdatbazisHiba(MotorUzenet(lastError()));
+        m_kapcsolat.hiba(MotorUzenet(lastError()));
 }
 
 int TablaModell::oszlopIndex(const QString& oszlop) const {
@@ -105,8 +114,9 @@ int TablaModell::uj() {
 }
 
 void TablaModell::ment() {
+    m_kapcsolat.biztosit();
     if (!submitAll())
-        throw AdatbazisHiba(MotorUzenet(lastError()));
+        m_kapcsolat.hiba(MotorUzenet(lastError()));
 }
 
 QVariantList TablaModell::ertekek(int sor, const QStringList& oszlopok) const {
@@ -157,10 +167,11 @@ void TablaModell::elvet() {
 }
 
 void TablaModell::torol(int sor) {
+    m_kapcsolat.biztosit();
     if (!removeRow(sor) || !submitAll()) {
         const QString uzenet = MotorUzenet(lastError());
         revertAll();
-        throw AdatbazisHiba(uzenet);
+        m_kapcsolat.hiba(uzenet);
     }
 }
 

@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(Ikon::Kep(Ikon::Program));
     // Waiting for another workstation shows the wait cursor at once.
     Kapcsolat::setVarakozasJelzo(&Seged::HomokOraMuveletVegeig);
+    // A server that stays away: the user tries again, or the program ends.
+    Kapcsolat::setElerhetetlen(&Seged::KerdesVagyKilep);
     Tfrm_Upd ablak;
     ablak.Inditas();
     ablak.exec();

@@ -6,6 +6,7 @@
 #
 #   scripts/pgszerver.sh start DIR   prints the connection string
 #   scripts/pgszerver.sh stop DIR
+#   scripts/pgszerver.sh leall DIR   stops it, keeping its data: start runs it again
 set -euo pipefail
 
 pg_bin() {
@@ -21,7 +22,7 @@ as_owner() {
 
 cmd="${1:-}"
 dir="${2:-}"
-[ -n "$cmd" ] && [ -n "$dir" ] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+[ -n "$cmd" ] && [ -n "$dir" ] || { echo "usage: $0 start|leall|stop DIR" >&2; exit 2; }
 if ! bin="$(pg_bin)"; then
   # Without the server binaries the server variants of the tests skip,
   # saying so; nothing is started.
@@ -49,6 +50,11 @@ start)
     start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
   echo "host=$dir port=$port user=postgres dbname=postgres"
   ;;
+leall)
+  [ -d "$dir" ] || exit 0
+  dir="$(cd "$dir" && pwd)"
+  as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+  ;;
 stop)
   [ -d "$dir" ] || exit 0
   dir="$(cd "$dir" && pwd)"
@@ -56,7 +62,7 @@ stop)
   rm -rf "$dir"
   ;;
 *)
-  echo "usage: $0 start|stop DIR" >&2
+  echo "usage: $0 start|leall|stop DIR" >&2
   exit 2
   ;;
 esac

@@ -402,6 +402,9 @@ bool Tfrm_Main::Inditas() {
                              this);
             return false;
         }
+        // A connection to the server made again at an action: the session's
+        // lock and the lists go with the old one.
+        m_db1.setUjrakapcsolodott([this] { ujrakapcsolodott(); });
         QryNyit();
         TblSorNyit();
         BelepesBeolvas();
@@ -526,8 +529,17 @@ void Tfrm_Main::QryUjranyit(int kulcs) {
     try {
         QryNyit();
     } catch (const AdatbazisHiba& h) {
+        // Read again after a lost connection was made again, the list
+        // returns to this plan.
+        if (kulcs != 0)
+            m_visszaTerv = kulcs;
         Seged::AltalanosHiba(h.uzenet(), this);
-        sorokKovetik();
+        // The lines follow the emptied list; when they cannot be read
+        // either, the one box said enough.
+        try {
+            sorokKovetik();
+        } catch (const AdatbazisHiba&) {
+        }
         return;
     }
     TervKeres(kulcs);
@@ -607,6 +619,32 @@ void Tfrm_Main::sorokKovetik() {
         return;
     TblSor->setFilter(QStringLiteral("terv=%1").arg(AktualisTerv()));
     TblSor->megnyit();
+}
+
+void Tfrm_Main::ujrakapcsolodott() {
+    m_mappaZar.zar({m_beall.AdatUtvonal, m_beall.Szerver}, AdatZar::Mod::Megosztott);
+    StatusPanel[4]->setText(QStringLiteral("Újra kapcsolódott az adatbázis-szerverhez."));
+    if (m_ujraolvas)
+        return;
+    // The lists are read again where they stood once the action that made
+    // the connection has ended and no dialog is open over the register (a
+    // dialog may be working on the current line).
+    m_ujraolvas = new QTimer(this);
+    m_ujraolvas->setInterval(100);
+    connect(m_ujraolvas, &QTimer::timeout, this, [this] {
+        if (QApplication::activeModalWidget())
+            return;
+        m_ujraolvas->deleteLater();
+        m_ujraolvas = nullptr;
+        const int sor = AktualisSor();
+        const int terv = AktualisTerv() != 0 ? AktualisTerv() : m_visszaTerv;
+        m_visszaTerv = 0;
+        QryUjranyit(terv);
+        if (sor >= 0 && sor < m_sorRacs->rowCount())
+            DBGrid2->setCurrentIndex(
+                m_sorRacs->index(sor, qMax(1, DBGrid2->currentIndex().column())));
+    });
+    m_ujraolvas->start();
 }
 
 void Tfrm_Main::Rendez(const QString& oszlop, const QString& cimke) {

@@ -21,6 +21,7 @@ class RacsModell;
 class TablaModell;
 class TervListaModell;
 class QThread;
+class QTimer;
 
 class Tfrm_Main : public QMainWindow {
     Q_OBJECT
@@ -99,6 +100,8 @@ private:
     void QryNyit();
     void TblSorNyit();
     void sorokKovetik();
+    // After the connection to the server was made again.
+    void ujrakapcsolodott();
     void HintMutat(const QString& hint);
     void oszlopSzelessegek();
     void gyorsKereses(const QString& szoveg);
@@ -122,4 +125,6 @@ private:
     int m_archivMegtart = 30;
     int m_kintNapok = 30;
     QThread* m_archivSzal = nullptr;
+    QTimer* m_ujraolvas = nullptr; // the lists to be read again after a reconnection
+    int m_visszaTerv = 0;          // the plan stood on when the list could not be read
 };

@@ -131,9 +131,39 @@ int KiadTranzakcio(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const Kia
 }
 } // namespace
 
+namespace {
+// The connection broke while an issue or a return of a kind of a line ran.
+// Its transaction went through whole or not at all: the line read again on
+// the new connection tells which, and the message says so.
+[[noreturn]] void MegszakadtUtan(Kapcsolat& k, const KapcsolatMegszakadt& h, int terv, int sor,
+                                 KiadasFajta fajta, bool kiadas) {
+    const QString mi = kiadas ? QStringLiteral("kiadás") : QStringLiteral("visszavétel");
+    QString mondat;
+    try {
+        k.biztosit();
+        const bool kint = Allapot(k, terv, sor, fajta).bent == QLatin1String("N");
+        mondat = kint == kiadas
+                     ? QStringLiteral("Újrakapcsolódás után a sort újra olvasva: a %1 megtörtént.")
+                           .arg(mi)
+                     : QStringLiteral("Újrakapcsolódás után a sort újra olvasva: a %1 nem "
+                                      "történt meg, szükség esetén ismételje meg.")
+                           .arg(mi);
+    } catch (const AdatbazisHiba&) {
+        mondat = QStringLiteral("A szerver még nem érhető el; hogy a %1 megtörtént-e, a sor "
+                                "újraolvasása mutatja meg.")
+                     .arg(mi);
+    }
+    throw KapcsolatMegszakadt(h.uzenet() + QStringLiteral("\r\n") + mondat);
+}
+} // namespace
+
 int Kiad(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const KiadasAdat& adat,
          const QDate& ma) {
-    return KiadTranzakcio(k, terv, sor, fajta, adat, ma, false);
+    try {
+        return KiadTranzakcio(k, terv, sor, fajta, adat, ma, false);
+    } catch (const KapcsolatMegszakadt& h) {
+        MegszakadtUtan(k, h, terv, sor, fajta, true);
+    }
 }
 
 QStringList JeloltSorokSql() {
@@ -189,12 +219,16 @@ void VisszaIr(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, int kulcs, con
 } // namespace
 
 int Visszavesz(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const QDate& ma) {
-    Tranzakcio t(k);
-    Ellenoriz(Allapot(k, terv, sor, fajta), fajta, false);
-    const int kulcs = NyitottRekord(k, terv, sor, fajta);
-    VisszaIr(k, terv, sor, fajta, kulcs, ma);
-    t.kesz();
-    return kulcs;
+    try {
+        Tranzakcio t(k);
+        Ellenoriz(Allapot(k, terv, sor, fajta), fajta, false);
+        const int kulcs = NyitottRekord(k, terv, sor, fajta);
+        VisszaIr(k, terv, sor, fajta, kulcs, ma);
+        t.kesz();
+        return kulcs;
+    } catch (const KapcsolatMegszakadt& h) {
+        MegszakadtUtan(k, h, terv, sor, fajta, false);
+    }
 }
 
 void VisszaveszRekord(Kapcsolat& k, int kulcs, const QDate& ma) {
