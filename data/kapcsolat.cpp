@@ -103,6 +103,7 @@ void Kapcsolat::letrehoz(const QString& fajl) {
 }
 
 void Kapcsolat::zar() {
+    m_tranzakciok = 0;
     if (QSqlDatabase::contains(m_nev)) {
         QSqlDatabase d = db();
         if (d.isOpen())
@@ -219,12 +220,33 @@ std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& szoveg) {
     return m_motor->olvaso(d, m_motor->fordit(szoveg));
 }
 
+namespace {
+// The savepoint of a transaction begun inside `kulso` others.
+QString Mentopont(int kulso) {
+    return QStringLiteral("pelvano_tranzakcio_%1").arg(kulso);
+}
+} // namespace
+
 void Kapcsolat::tranzakcioKezd() {
-    sql(QStringLiteral("BEGIN IMMEDIATE"));
+    sql(m_tranzakciok == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                           : QStringLiteral("SAVEPOINT ") + Mentopont(m_tranzakciok));
+    ++m_tranzakciok;
 }
+
 void Kapcsolat::tranzakcioVege() {
-    sql(QStringLiteral("COMMIT"));
+    // A commit that failed leaves the transaction to be rolled back.
+    sql(m_tranzakciok <= 1 ? QStringLiteral("COMMIT")
+                           : QStringLiteral("RELEASE SAVEPOINT ") + Mentopont(m_tranzakciok - 1));
+    m_tranzakciok = qMax(0, m_tranzakciok - 1);
 }
+
 void Kapcsolat::tranzakcioVissza() {
-    sql(QStringLiteral("ROLLBACK"));
+    const int kulso = qMax(0, m_tranzakciok - 1);
+    m_tranzakciok = kulso;
+    if (kulso == 0) {
+        sql(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    sql(QStringLiteral("ROLLBACK TO SAVEPOINT ") + Mentopont(kulso));
+    sql(QStringLiteral("RELEASE SAVEPOINT ") + Mentopont(kulso));
 }
