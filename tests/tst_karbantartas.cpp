@@ -608,10 +608,10 @@ void TstKarbantartas::szerverreEsVissza() {
         // A column and a table the office made by hand go over too.
         k.sql(QStringLiteral("ALTER TABLE terv ADD Sajat CHAR(10)"));
         k.sql(QStringLiteral("UPDATE terv SET Sajat = 'saját' WHERE Terv = 1"));
-        k.sql(QStringLiteral(
-            "CREATE TABLE Jegyzet (Sorszam INT, Szoveg CHAR(30), Osszeg DOUBLE, Kep BLOB)"));
-        k.sql(QStringLiteral("INSERT INTO Jegyzet VALUES (1, 'Ünnepi zárás', 12.5, X'414200'), "
-                             "(2, NULL, NULL, NULL)"));
+        k.sql(QStringLiteral("CREATE TABLE Jegyzet (Sorszam INT, Szoveg CHAR(30), Osszeg DOUBLE, "
+                             "Kep BLOB, Kesz BOOLEAN)"));
+        k.sql(QStringLiteral("INSERT INTO Jegyzet VALUES (1, 'Ünnepi zárás', 12.5, X'414200', 1), "
+                             "(2, NULL, NULL, NULL, NULL), (3, 'nyitott', 0, NULL, FALSE)"));
     }
     const QByteArray mappaElotte = Teszt::FajlHash(SqliteMotor::AdatFajl(mappa.path()));
     Teszt::SzerverAdatbazis szerver;
@@ -626,7 +626,7 @@ void TstKarbantartas::szerverreEsVissza() {
     QVERIFY2(ki.contains(QStringLiteral("Áttöltés kész.\nterv: 2 rekord\nterv_sor: 2 rekord\n")),
              qPrintable(ki));
     QVERIFY2(ki.contains(QStringLiteral("\nirsz: 3574 rekord\n")), qPrintable(ki));
-    QVERIFY2(ki.contains(QStringLiteral("\nJegyzet: 2 rekord\n")), qPrintable(ki));
+    QVERIFY2(ki.contains(QStringLiteral("\nJegyzet: 3 rekord\n")), qPrintable(ki));
     // The folder was only read.
     QCOMPARE(Teszt::FajlHash(SqliteMotor::AdatFajl(mappa.path())), mappaElotte);
 
@@ -637,8 +637,11 @@ void TstKarbantartas::szerverreEsVissza() {
     uj.nyit(Adatforras{mappa.path(), szerver.szerver()});
     const QStringList tartalom = Teszt::Tartalom(regi);
     QVERIFY(tartalom.contains(QStringLiteral("AB") + QChar(0) +
-                              QStringLiteral("|12.5|1|Ünnepi zárás")));
+                              QStringLiteral("|1|12.5|1|Ünnepi zárás")));
     QCOMPARE(Teszt::Tartalom(uj), tartalom);
+    // Truth values are the server's own.
+    QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT sum(Sorszam) FROM Jegyzet WHERE Kesz")), 1);
+    QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT sum(Sorszam) FROM Jegyzet WHERE NOT Kesz")), 3);
     QCOMPARE(Teszt::NevIndexek(uj), NevIndexek);
     uj.sql(QStringLiteral("INSERT INTO ugyfel (Ugyfel_nev) VALUES ('új')"));
     QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT Ugyfel FROM ugyfel WHERE Ugyfel_nev = 'új'")),
