@@ -41,6 +41,11 @@ public:
     // database throws AdatbazisHiba with the engine's message. `ures`: the
     // database may still be without tables (a schema is to be built in it).
     virtual void megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures = false) = 0;
+    // Before the schema is built in a new database, in the same
+    // transaction: what the engine keeps in the database beside the
+    // tables, for every connection (nothing by default: the embedded
+    // engine gives each connection its functions as it opens).
+    virtual void semaAlapok(QSqlDatabase& db) { Q_UNUSED(db); }
     // The local dialect in the engine's SQL.
     virtual QString fordit(const QString& helyi) const = 0;
     // Runs a statement (the engine's SQL) on `q` (a query of `db`) with its

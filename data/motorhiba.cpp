@@ -43,6 +43,10 @@ constexpr Mondat Mondatok[] = {
     {MotorHelyzet::UresUtasitas, "Nincs futtatható SQL utasítás."},
     {MotorHelyzet::NincsKapcsolat,
      "Az adatbázis nincs megnyitva. Zárja be, majd indítsa újra a programot."},
+    {MotorHelyzet::Befejezetlen,
+     "A szerver adatbázisának feltöltése nem fejeződött be: megvannak benne a Pelvano táblái, "
+     "de hiányzik belőlük a beállítások és a tulajdonos szállított rekordja. Töltse fel újra "
+     "egy üres adatbázisba a Pelvano_Upd programmal (--adatbazis-letrehozas vagy --szerverre)."},
 };
 
 // The engines' texts of the conditions (SQLite's, then PostgreSQL's).

@@ -32,6 +32,8 @@ enum class MotorHelyzet {
     TobbUtasitas,   // several statements given at once
     UresUtasitas,   // nothing to run
     NincsKapcsolat, // the connection is not open
+    Befejezetlen,   // a database whose filling never ended: the tables
+                    // without the delivered records
 };
 
 // The Hungarian sentence of a condition; empty for Egyeb.

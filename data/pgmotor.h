@@ -11,6 +11,7 @@ class PgMotor : public Motor {
 public:
     QString driver() const override { return QStringLiteral("QPSQL"); }
     void megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures = false) override;
+    void semaAlapok(QSqlDatabase& db) override;
     QString fordit(const QString& helyi) const override;
     bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
                    const QVariantMap& parameterek) override;
