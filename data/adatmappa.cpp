@@ -29,6 +29,8 @@ QString SzallitottIrsz() {
 
 void SemaLetrehoz(Kapcsolat& k) {
     Tranzakcio t(k);
+    QSqlDatabase db = k.db();
+    k.motor().semaAlapok(db);
     for (const Sema::Tabla& tabla : Sema::Tablak()) {
         k.sql(Sema::LetrehozoSql(tabla));
         const QString index = Sema::NevIndexSql(tabla);
@@ -38,9 +40,13 @@ void SemaLetrehoz(Kapcsolat& k) {
     t.kesz();
 }
 
+void BeallitasRekord(Kapcsolat& k) {
+    k.sql(QStringLiteral("INSERT INTO beallit (vanbelep) VALUES ('N')"));
+}
+
 void KezdoAdatok(Kapcsolat& k) {
     Tranzakcio t(k);
-    k.sql(QStringLiteral("INSERT INTO beallit (vanbelep) VALUES ('N')"));
+    BeallitasRekord(k);
     k.sql(QStringLiteral("INSERT INTO tulajdonos (tulajdonos, telefon, mobil, fax, irsz, varos, "
                          "cim, adoszam, bankszamlaszam) VALUES (:nev, :tel, :mobil, :fax, :irsz, "
                          ":varos, :cim, :ado, :bank)"),
@@ -125,21 +131,14 @@ bool SzerverenKeszit(const QString& szerver, const QString& irszCsv) {
     for (const Sema::Tabla& t : Sema::Tablak())
         if (!k.tablaNev(t.nev).isEmpty())
             return false;
-    try {
-        SemaLetrehoz(k);
-        KezdoAdatok(k);
-        if (!irszCsv.isEmpty())
-            IrszBetolt(k, irszCsv);
-    } catch (...) {
-        // Nothing half built is left behind.
-        for (const Sema::Tabla& t : Sema::Tablak()) {
-            try {
-                k.sql(QStringLiteral("DROP TABLE IF EXISTS %1").arg(t.nev));
-            } catch (const AdatbazisHiba&) {
-            }
-        }
-        throw;
-    }
+    // One transaction of the server, its schema too: a failure, or a cut
+    // (the program killed, the server gone), leaves the database as it was.
+    Tranzakcio t(k);
+    SemaLetrehoz(k);
+    KezdoAdatok(k);
+    if (!irszCsv.isEmpty())
+        IrszBetolt(k, irszCsv);
+    t.kesz();
     return true;
 }
 

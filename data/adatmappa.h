@@ -18,12 +18,17 @@ inline const QString KezdoJelszo = QStringLiteral("pelvano");
 QString SzallitottIrsz();
 
 // Creates every table of the schema and its name index on an open
-// connection (through the local dialect, as the maintenance tool does).
+// connection (through the local dialect, as the maintenance tool does),
+// with what the engine keeps beside them, in one transaction (a part of
+// the caller's when one is open).
 void SemaLetrehoz(Kapcsolat& k);
 
 // The delivered records: one `beallit` (vanbelep 'N'), one `tulajdonos`, the
 // user "rendszergazda" with both rights.
 void KezdoAdatok(Kapcsolat& k);
+// The delivered `beallit` record alone: no login asked for, as an empty
+// settings table means too.
+void BeallitasRekord(Kapcsolat& k);
 
 // Reads the postal codes (a "id;irsz;varos" UTF-8 file with a heading line)
 // into `irsz`; returns how many were stored. A missing or malformed file
@@ -39,8 +44,9 @@ bool Keszit(const QString& mappa, const QString& irszCsv);
 
 // The same in a database of the server named by the connection string:
 // the schema with the delivered records (and the postal codes when
-// `irszCsv` is not empty). False, with nothing changed, when the database
-// already holds a table of the schema; a failure leaves none of them.
+// `irszCsv` is not empty), in one transaction. False, with nothing changed,
+// when the database already holds a table of the schema; a failure, or a
+// cut, leaves the database as it was.
 bool SzerverenKeszit(const QString& szerver, const QString& irszCsv);
 
 } // namespace Adatmappa

@@ -140,7 +140,7 @@ void Kapcsolat::biztosit() {
         if (m_motor->el(d))
             return;
     }
-    if (m_tranzakcioban)
+    if (m_tranzakciok > 0)
         throw KapcsolatMegszakadt(HelyzetMondat(MotorHelyzet::Megszakadt));
     Varakozas& v = varakozas();
     if (v.feladva)
@@ -193,7 +193,7 @@ void Kapcsolat::letrehoz(const QString& fajl) {
 
 void Kapcsolat::zar() {
     m_nyitott = false;
-    m_tranzakcioban = false;
+    m_tranzakciok = 0;
     if (QSqlDatabase::contains(m_nev)) {
         QSqlDatabase d = db();
         if (d.isOpen())
@@ -324,24 +324,36 @@ std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& szoveg) {
     return m_motor->olvaso(d, m_motor->fordit(szoveg));
 }
 
-void Kapcsolat::tranzakcioKezd() {
-    sql(QStringLiteral("BEGIN IMMEDIATE"));
-    m_tranzakcioban = true;
-}
-
 namespace {
-// The transaction is over however its last statement ends.
-struct TranzakcioVege {
-    bool& tranzakcioban;
-    ~TranzakcioVege() { tranzakcioban = false; }
-};
+// The savepoint of a transaction begun inside `kulso` others.
+QString Mentopont(int kulso) {
+    return QStringLiteral("pelvano_tranzakcio_%1").arg(kulso);
+}
 } // namespace
 
-void Kapcsolat::tranzakcioVege() {
-    const TranzakcioVege vege{m_tranzakcioban};
-    sql(QStringLiteral("COMMIT"));
+void Kapcsolat::tranzakcioKezd() {
+    sql(m_tranzakciok == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                           : QStringLiteral("SAVEPOINT ") + Mentopont(m_tranzakciok));
+    ++m_tranzakciok;
 }
+
+void Kapcsolat::tranzakcioVege() {
+    // A commit that failed leaves the transaction to be rolled back.
+    sql(m_tranzakciok <= 1 ? QStringLiteral("COMMIT")
+                           : QStringLiteral("RELEASE SAVEPOINT ") + Mentopont(m_tranzakciok - 1));
+    m_tranzakciok = qMax(0, m_tranzakciok - 1);
+}
+
 void Kapcsolat::tranzakcioVissza() {
-    const TranzakcioVege vege{m_tranzakcioban};
-    sql(QStringLiteral("ROLLBACK"));
+    const int kulso = qMax(0, m_tranzakciok - 1);
+    m_tranzakciok = kulso;
+    // A transaction of a lost connection went with it: nothing to undo.
+    if (!el())
+        return;
+    if (kulso == 0) {
+        sql(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    sql(QStringLiteral("ROLLBACK TO SAVEPOINT ") + Mentopont(kulso));
+    sql(QStringLiteral("RELEASE SAVEPOINT ") + Mentopont(kulso));
 }

@@ -121,7 +121,9 @@ public:
     void setFigyelo(std::function<void(const QString&)> figyelo) { m_figyelo = std::move(figyelo); }
 
     // Starts a transaction that takes the write lock at once, so that a
-    // concurrent writer waits (busy timeout) instead of failing.
+    // concurrent writer waits (busy timeout) instead of failing. One begun
+    // inside another is a savepoint of it: undone on its own, kept only
+    // when the outer one is.
     void tranzakcioKezd();
     void tranzakcioVege();
     void tranzakcioVissza();
@@ -139,11 +141,11 @@ private:
     std::function<void(const QString&)> m_figyelo;
     std::function<void()> m_ujra;
     bool m_nyitott = false; // opened by nyit() and not closed by zar()
-    bool m_tranzakcioban = false;
+    int m_tranzakciok = 0;  // the transactions begun and not yet ended, one in another
 };
 
 // A transaction of several steps: committed by kesz(), rolled back when the
-// scope is left without it.
+// scope is left without it. Inside another one, a part of it.
 class Tranzakcio {
 public:
     explicit Tranzakcio(Kapcsolat& k) : m_k(k) { m_k.tranzakcioKezd(); }

@@ -66,6 +66,21 @@ QString SajatTipus(const QSqlField& f) {
     }
 }
 
+// A value bound for a truth column: a number is the truth value it stands
+// for (the embedded engine keeps truth values as 0 and 1); any other value
+// goes as it is, for the target engine to read or refuse.
+QVariant Igazsag(const QVariant& v) {
+    if (v.isNull())
+        return v;
+    switch (Ertek::ErtekFajta(v)) {
+    case OszlopFajta::Egesz:
+    case OszlopFajta::Tort:
+        return QVariant(v.toDouble() != 0);
+    default:
+        return v;
+    }
+}
+
 // Copies the records of one table (its columns `oszlopok`, which the target
 // table has), in groups with their values written out as the target
 // engine's literals: no statement is left prepared when one fails.
@@ -73,9 +88,13 @@ qint64 Rekordok(Kapcsolat& honnan, Kapcsolat& hova, const QString& forrasNev, co
                 const QStringList& oszlopok) {
     const QSqlDatabase celDb = hova.db();
     const Motor& motor = hova.motor();
+    const QSqlRecord cel = celDb.record(celNev);
     QStringList nevek;
-    for (const QString& o : oszlopok)
+    QList<bool> igazsag;
+    for (const QString& o : oszlopok) {
         nevek << Nev(o);
+        igazsag << (cel.field(o).metaType().id() == QMetaType::Bool);
+    }
     const QString lista = nevek.join(QLatin1Char(','));
     const QString eleje = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(Nev(celNev), lista);
     QString csoport;
@@ -89,19 +108,19 @@ qint64 Rekordok(Kapcsolat& honnan, Kapcsolat& hova, const QString& forrasNev, co
     };
     qint64 db = 0;
     QSqlDatabase forrasDb = honnan.db();
-    honnan.motor().atolvas(forrasDb, QStringLiteral("SELECT %1 FROM %2").arg(lista, Nev(forrasNev)),
-                           oszlopok, [&](const QVariant* ertekek) {
-                               QStringList sor;
-                               for (int i = 0; i < oszlopok.size(); ++i)
-                                   sor << motor.literal(celDb, ertekek[i]);
-                               if (csoportban > 0)
-                                   csoport += QLatin1Char(',');
-                               csoport +=
-                                   QLatin1Char('(') + sor.join(QLatin1Char(',')) + QLatin1Char(')');
-                               ++db;
-                               if (++csoportban == 200)
-                                   kiir();
-                           });
+    honnan.motor().atolvas(
+        forrasDb, QStringLiteral("SELECT %1 FROM %2").arg(lista, Nev(forrasNev)), oszlopok,
+        [&](const QVariant* ertekek) {
+            QStringList sor;
+            for (int i = 0; i < oszlopok.size(); ++i)
+                sor << motor.literal(celDb, igazsag.at(i) ? Igazsag(ertekek[i]) : ertekek[i]);
+            if (csoportban > 0)
+                csoport += QLatin1Char(',');
+            csoport += QLatin1Char('(') + sor.join(QLatin1Char(',')) + QLatin1Char(')');
+            ++db;
+            if (++csoportban == 200)
+                kiir();
+        });
     kiir();
     return db;
 }

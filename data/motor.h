@@ -44,6 +44,11 @@ public:
     // Whether the connection still reaches its database (a server's
     // connection is lost when the server restarts or the network drops).
     virtual bool el(const QSqlDatabase& db) const { return db.isOpen(); }
+    // Before the schema is built in a new database, in the same
+    // transaction: what the engine keeps in the database beside the
+    // tables, for every connection (nothing by default: the embedded
+    // engine gives each connection its functions as it opens).
+    virtual void semaAlapok(QSqlDatabase& db) { Q_UNUSED(db); }
     // The local dialect in the engine's SQL.
     virtual QString fordit(const QString& helyi) const = 0;
     // Runs a statement (the engine's SQL) on `q` (a query of `db`) with its

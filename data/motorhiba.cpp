@@ -49,6 +49,10 @@ constexpr Mondat Mondatok[] = {
     {MotorHelyzet::Elerhetetlen,
      "Az adatbázis-szerver nem érhető el. Ellenőrizze a hálózatot, vagy kérdezze meg a "
      "rendszergazdát, fut-e a szerver."},
+    {MotorHelyzet::Befejezetlen,
+     "A szerver adatbázisának feltöltése nem fejeződött be: megvannak benne a Pelvano táblái, "
+     "de hiányzik belőlük a beállítások és a tulajdonos szállított rekordja. Töltse fel újra "
+     "egy üres adatbázisba a Pelvano_Upd programmal (--adatbazis-letrehozas vagy --szerverre)."},
 };
 
 // The engines' texts of the conditions (SQLite's, then PostgreSQL's).

@@ -42,6 +42,8 @@ enum class MotorHelyzet {
     NincsKapcsolat, // the connection is not open
     Megszakadt,     // the connection to the server was lost
     Elerhetetlen,   // the server cannot be reached
+    Befejezetlen,   // a database whose filling never ended: the tables
+                    // without the delivered records
 };
 
 // The Hungarian sentence of a condition; empty for Egyeb.

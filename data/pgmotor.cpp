@@ -60,12 +60,27 @@ Szamlalo TablaSzamlalo(QSqlDatabase& db, const QString& tabla) {
     return {SqlNev(q.value(0).toString()), Literal(q.value(1).toString())};
 }
 
+// False for a database whose filling never ended: its settings and owner
+// tables are there, and neither holds its delivered record. (A table that
+// is missing is the start-up's error of its own.)
+bool Feltoltve(QSqlDatabase& db) {
+    QSqlQuery q = futtatVagyHiba(db, QStringLiteral("SELECT to_regclass('beallit') IS NOT NULL "
+                                                    "AND to_regclass('tulajdonos') IS NOT NULL"));
+    if (!q.next() || !q.value(0).toBool())
+        return true;
+    q = futtatVagyHiba(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM beallit) OR EXISTS "
+                                          "(SELECT 1 FROM tulajdonos)"));
+    return q.next() && q.value(0).toBool();
+}
+
+} // namespace
+
 // What every database of the system holds beside its tables: the
 // Hungarian order of names (ICU's Hungarian collation: á with the a's, Cs
 // after C, upper and lower case together, case breaking ties only), the
 // collation of every text column; and UPPER by Unicode rules whatever the
 // database's locale.
-void Alapok(QSqlDatabase& db) {
+void PgMotor::semaAlapok(QSqlDatabase& db) {
     futtatVagyHiba(db, QStringLiteral("CREATE COLLATION IF NOT EXISTS pelvano_hu (provider = icu, "
                                       "locale = 'hu')"));
     // The master lists' order: letter case does not count at all, so that
@@ -79,8 +94,6 @@ void Alapok(QSqlDatabase& db) {
                                           "$$SELECT upper($1::text COLLATE \"und-x-icu\")$$")
                                .arg(QLatin1String(tipus)));
 }
-
-} // namespace
 
 QVariant PgMotor::Ertek(const QVariant& v) {
     if (v.isNull())
@@ -109,12 +122,14 @@ void PgMotor::megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures) {
         // A statement waiting for another workstation's row gives up after
         // the waiting time, as on the embedded engine.
         futtatVagyHiba(db, QStringLiteral("SET lock_timeout TO %1").arg(ElsoVarakozasMs));
-        if (ures)
-            Alapok(db);
-        else
+        if (!ures) {
             // A database without the system's tables is refused at once,
-            // with the server's words.
+            // with the server's words; one whose filling was cut off, with
+            // what to do.
             futtatVagyHiba(db, QStringLiteral("SELECT 1 FROM terv WHERE false"));
+            if (!Feltoltve(db))
+                throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::Befejezetlen));
+        }
     } catch (...) {
         db.close();
         throw;

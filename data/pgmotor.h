@@ -12,6 +12,7 @@ public:
     QString driver() const override { return QStringLiteral("QPSQL"); }
     void megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures = false) override;
     bool el(const QSqlDatabase& db) const override;
+    void semaAlapok(QSqlDatabase& db) override;
     QString fordit(const QString& helyi) const override;
     bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
                    const QVariantMap& parameterek) override;

@@ -315,19 +315,24 @@ bool Karbantarto::szerverre(const QString& mappaSzoveg) {
     m_k.allapot(QStringLiteral("Táblák létrehozása"));
     QList<QPair<QString, qint64>> darabok;
     try {
+        // One transaction of the server, the schema too: a failure, or a
+        // cut (the tool killed, the server gone), leaves the database as it
+        // was.
+        Tranzakcio t(hova);
         Adatmappa::SemaLetrehoz(hova);
         m_k.lepes();
         darabok = Masolas::Tablak(honnan, hova, [this](const QString& tabla, qint64) {
             m_k.allapot(QStringLiteral("Áttöltés: ") + tabla);
             m_k.lepes();
         });
+        // A folder without a settings record (an older one without the
+        // table, or one whose record was deleted) gets the delivered one,
+        // which asks for no login either: on the server the settings and
+        // owner tables both empty mark a filling that was cut off.
+        if (!hova.sql(QStringLiteral("SELECT 1 FROM beallit")).next())
+            Adatmappa::BeallitasRekord(hova);
+        t.kesz();
     } catch (const PelvanoHiba& h) {
-        for (const Sema::Tabla& t : Sema::Tablak()) {
-            try {
-                hova.sql(QStringLiteral("DROP TABLE IF EXISTS %1").arg(t.nev));
-            } catch (const AdatbazisHiba&) {
-            }
-        }
         hiba(QStringLiteral("Hiba az áttöltés közben:\r\n") + h.uzenet());
         return false;
     }

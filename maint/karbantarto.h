@@ -36,9 +36,9 @@ public:
     // Moves the folder's database (or, for a folder of the old file engine,
     // what its take-over and version change make of it, on a copy) into
     // the empty database of the server (setSzerver): the schema, then every
-    // record with its keys and the key counters, all or nothing (a failure
-    // leaves the server's database without the tables). The folder is only
-    // read. Ends with the record counts per table.
+    // record with its keys and the key counters, in one transaction of the
+    // server (a failure, or a cut, leaves the server's database as it was).
+    // The folder is only read. Ends with the record counts per table.
     bool szerverre(const QString& mappaSzoveg);
 
     // The database server the operations work on, when Pelvano.ini names

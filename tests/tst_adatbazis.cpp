@@ -144,6 +144,7 @@ private slots:
     void motorHibaMagyarul_data();
     void motorHibaMagyarul();
     void masikMunkaallomasraVar();
+    void tranzakcioTranzakcioban();
 };
 
 void TstAdatbazis::initTestCase() {
@@ -1198,6 +1199,50 @@ void TstAdatbazis::masikMunkaallomasraVar() {
     q = k.sql(u"SELECT Cim FROM terv WHERE Tervszam = 'negyedik'"_s);
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), u"várt"_s);
+}
+
+void TstAdatbazis::tranzakcioTranzakcioban() {
+    // A transaction begun inside another is a part of it: undone on its
+    // own (after a statement of it failed, too) while the outer one goes
+    // on, and kept only when the outer one is.
+    const Teszt::AdatMappa m;
+    Kapcsolat k(u"tranzakciok"_s);
+    k.nyit(m.forras());
+    const auto tarol = [&k](const QString& tervszam) {
+        k.sql(u"INSERT INTO terv (Tervszam) VALUES (:t)"_s, {{u"t"_s, tervszam}});
+    };
+    {
+        Tranzakcio kulso(k);
+        tarol(u"kint"_s);
+        {
+            Tranzakcio belso(k);
+            tarol(u"bent"_s);
+            QVERIFY_THROWS_EXCEPTION(AdatbazisHiba, k.sql(u"INSERT INTO nincs VALUES (1)"_s));
+        }
+        {
+            Tranzakcio belso(k);
+            tarol(u"megmarad"_s);
+            belso.kesz();
+        }
+        tarol(u"utana"_s);
+        kulso.kesz();
+    }
+    {
+        Tranzakcio kulso(k);
+        Tranzakcio belso(k);
+        tarol(u"elvesz"_s);
+        belso.kesz();
+    }
+    {
+        Tranzakcio t(k);
+        tarol(u"vegul"_s);
+        t.kesz();
+    }
+    QSqlQuery q = k.sql(u"SELECT Tervszam FROM terv ORDER BY Terv"_s);
+    QStringList tervek;
+    while (q.next())
+        tervek << q.value(0).toString();
+    QCOMPARE(tervek, (QStringList{u"kint"_s, u"megmarad"_s, u"utana"_s, u"vegul"_s}));
 }
 
 QTEST_GUILESS_MAIN(TstAdatbazis)

@@ -352,7 +352,13 @@ void TstAtvetel::szerverre() {
     uj.nyit(Adatforras{m_mappa, szerver.szerver()});
     const QStringList tartalom = Teszt::Tartalom(regi);
     QVERIFY(tartalom.contains(QStringLiteral("1|1234.5|1")));
-    QCOMPARE(Teszt::Tartalom(uj), tartalom);
+    // And the delivered settings record the old folder lacked (no login
+    // asked for, as without it): the server's database counts as filled.
+    QStringList vart = tartalom;
+    const qsizetype beallit = vart.indexOf(QStringLiteral("== beallit (beallit,vanbelep)"));
+    QVERIFY(beallit >= 0);
+    vart.insert(beallit + 1, QStringLiteral("1|N"));
+    QCOMPARE(Teszt::Tartalom(uj), vart);
     // Keys go on after the highest on the server too.
     uj.sql(QStringLiteral("INSERT INTO terv (Tervszam) VALUES ('új')"));
     QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT max(Terv) FROM terv")), 8);

@@ -79,6 +79,8 @@ private slots:
     void hianyzoTabla();
     void almappaNemHozhatoLetre();
     void kapcsolodasEsZar();
+    void szallitottRekordokNelkul_data();
+    void szallitottRekordokNelkul();
     void belepesMegsem();
     void belepesSikeres();
     void belepesNemKell_data();
@@ -433,6 +435,51 @@ void TstInditas::kapcsolodasEsZar() {
     QVERIFY_THROWS_EXCEPTION(AdatbazisHiba, Inditas::Kapcsolodik(db, zar, {ures, {}}));
     QVERIFY(!db.nyitva());
     QCOMPARE(QDir(ures).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TstInditas::szallitottRekordokNelkul_data() {
+    QTest::addColumn<QStringList>("torolt");
+    QTest::addColumn<bool>("szerverenElutasitva");
+    QTest::newRow("neither") << QStringList{"beallit", "tulajdonos"} << true;
+    QTest::newRow("no settings") << QStringList{"beallit"} << false;
+    QTest::newRow("no owner") << QStringList{"tulajdonos"} << false;
+}
+
+void TstInditas::szallitottRekordokNelkul() {
+    // A server database with the tables but without the delivered records
+    // was never filled to its end: refused, naming the tool that fills it.
+    // A data folder is built whole or not at all; it starts as it is, as
+    // does a database from which a user deleted one of the two records.
+    QFETCH(QStringList, torolt);
+    QFETCH(bool, szerverenElutasitva);
+    const Teszt::AdatMappa adat;
+    {
+        Kapcsolat k(QStringLiteral("elokeszit"));
+        k.nyit(adat.forras());
+        for (const QString& t : torolt)
+            k.sql(QStringLiteral("DELETE FROM ") + t);
+    }
+    const QString szerver = adat.forras().szerver;
+    QVERIFY(Teszt::FajlIr(
+        prog(QStringLiteral("Pelvano.ini")),
+        QStringLiteral("[Database]\nPath=%1\n").arg(adat.utvonal()).toUtf8() +
+            (szerver.isEmpty() ? QByteArray() : ("Server=" + szerver + "\n").toUtf8())));
+    const bool elutasitva = szerverenElutasitva && !szerver.isEmpty();
+    {
+        Tfrm_Main w;
+        QCOMPARE(w.Inditas(), !elutasitva);
+        w.close();
+    }
+    QList<Ablak> vart;
+    if (elutasitva)
+        vart << Ablak{Fajta::Hiba, QStringLiteral("Hiba"),
+                      QStringLiteral("Adatbázis megnyitása sikertelen\r\nA szerver adatbázisának "
+                                     "feltöltése nem fejeződött be: megvannak benne a Pelvano "
+                                     "táblái, de hiányzik belőlük a beállítások és a tulajdonos "
+                                     "szállított rekordja. Töltse fel újra egy üres adatbázisba a "
+                                     "Pelvano_Upd programmal (--adatbazis-letrehozas vagy "
+                                     "--szerverre).")};
+    QCOMPARE(UzenetTeszt::ablakok(), vart);
 }
 
 void TstInditas::belepesMegsem() {

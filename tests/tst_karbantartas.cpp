@@ -27,7 +27,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -101,6 +103,56 @@ void Futtat(const QString& fajl, const QString& sql) {
     QVERIFY2(ok, qPrintable(ki));
 }
 
+// A plain session on a database of the test server, beside the tool's: it
+// sees only what the tool has committed, and makes nothing of the system's.
+class Munkamenet {
+public:
+    explicit Munkamenet(const QString& szerver)
+        : m_nev(QStringLiteral("munkamenet-") + QUuid::createUuid().toString(QUuid::Id128)) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nev);
+        d.setConnectOptions(szerver);
+        if (!d.open())
+            qWarning("no session on the test server: %s", qPrintable(d.lastError().text()));
+    }
+    ~Munkamenet() {
+        QSqlDatabase::database(m_nev, false).close();
+        QSqlDatabase::removeDatabase(m_nev);
+    }
+    // Runs a statement: empty, or the server's error.
+    QString futtat(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(m_nev, false));
+        return q.exec(sql) ? QString() : q.lastError().text();
+    }
+    // The first column of every row; a failed statement gives its error.
+    QStringList sorok(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(m_nev, false));
+        if (!q.exec(sql))
+            return {QStringLiteral("<hiba> ") + q.lastError().text()};
+        QStringList l;
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    }
+    int szam(const QString& sql) { return sorok(sql).value(0).toInt(); }
+
+    // The other sessions on the same database.
+    int masok() {
+        return szam(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                   "current_database() AND pid <> pg_backend_pid()"));
+    }
+    // What the system has made in the database and committed.
+    QStringList sajatok() {
+        return sorok(QStringLiteral(
+            "SELECT 'table ' || tablename FROM pg_tables WHERE schemaname = current_schema() "
+            "UNION ALL SELECT 'function ' || proname FROM pg_proc WHERE proname LIKE 'pelvano%' "
+            "UNION ALL SELECT 'collation ' || collname FROM pg_collation WHERE collname LIKE "
+            "'pelvano%' ORDER BY 1"));
+    }
+
+private:
+    QString m_nev;
+};
+
 } // namespace
 
 class TstKarbantartas : public QObject {
@@ -131,6 +183,8 @@ private slots:
     void nemEgyezoNyitottRekordok();
     void adatbazisLetrehozas();
     void szerverreEsVissza();
+    void szerverreMegszakitva();
+    void adatbazisLetrehozasMegszakitva();
     void ablak();
     void parancssor();
     void uresAdatbazisFajl_data();
@@ -657,10 +711,10 @@ void TstKarbantartas::szerverreEsVissza() {
         // A column and a table the office made by hand go over too.
         k.sql(QStringLiteral("ALTER TABLE terv ADD Sajat CHAR(10)"));
         k.sql(QStringLiteral("UPDATE terv SET Sajat = 'saját' WHERE Terv = 1"));
-        k.sql(QStringLiteral(
-            "CREATE TABLE Jegyzet (Sorszam INT, Szoveg CHAR(30), Osszeg DOUBLE, Kep BLOB)"));
-        k.sql(QStringLiteral("INSERT INTO Jegyzet VALUES (1, 'Ünnepi zárás', 12.5, X'414200'), "
-                             "(2, NULL, NULL, NULL)"));
+        k.sql(QStringLiteral("CREATE TABLE Jegyzet (Sorszam INT, Szoveg CHAR(30), Osszeg DOUBLE, "
+                             "Kep BLOB, Kesz BOOLEAN)"));
+        k.sql(QStringLiteral("INSERT INTO Jegyzet VALUES (1, 'Ünnepi zárás', 12.5, X'414200', 1), "
+                             "(2, NULL, NULL, NULL, NULL), (3, 'nyitott', 0, NULL, FALSE)"));
     }
     const QByteArray mappaElotte = Teszt::FajlHash(SqliteMotor::AdatFajl(mappa.path()));
     Teszt::SzerverAdatbazis szerver;
@@ -675,7 +729,7 @@ void TstKarbantartas::szerverreEsVissza() {
     QVERIFY2(ki.contains(QStringLiteral("Áttöltés kész.\nterv: 2 rekord\nterv_sor: 2 rekord\n")),
              qPrintable(ki));
     QVERIFY2(ki.contains(QStringLiteral("\nirsz: 3574 rekord\n")), qPrintable(ki));
-    QVERIFY2(ki.contains(QStringLiteral("\nJegyzet: 2 rekord\n")), qPrintable(ki));
+    QVERIFY2(ki.contains(QStringLiteral("\nJegyzet: 3 rekord\n")), qPrintable(ki));
     // The folder was only read.
     QCOMPARE(Teszt::FajlHash(SqliteMotor::AdatFajl(mappa.path())), mappaElotte);
 
@@ -686,8 +740,11 @@ void TstKarbantartas::szerverreEsVissza() {
     uj.nyit(Adatforras{mappa.path(), szerver.szerver()});
     const QStringList tartalom = Teszt::Tartalom(regi);
     QVERIFY(tartalom.contains(QStringLiteral("AB") + QChar(0) +
-                              QStringLiteral("|12.5|1|Ünnepi zárás")));
+                              QStringLiteral("|1|12.5|1|Ünnepi zárás")));
     QCOMPARE(Teszt::Tartalom(uj), tartalom);
+    // Truth values are the server's own.
+    QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT sum(Sorszam) FROM Jegyzet WHERE Kesz")), 1);
+    QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT sum(Sorszam) FROM Jegyzet WHERE NOT Kesz")), 3);
     QCOMPARE(Teszt::NevIndexek(uj), NevIndexek);
     uj.sql(QStringLiteral("INSERT INTO ugyfel (Ugyfel_nev) VALUES ('új')"));
     QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT Ugyfel FROM ugyfel WHERE Ugyfel_nev = 'új'")),
@@ -751,6 +808,102 @@ void TstKarbantartas::szerverreEsVissza() {
         ures.nyit(Adatforras{QString(), masik.szerver()}, true);
         QCOMPARE(ures.tablak(), QStringList());
     }
+}
+
+void TstKarbantartas::szerverreMegszakitva() {
+    if (!Teszt::SzerverMotoron())
+        QSKIP("a server's database: the server variant");
+    // A data folder with a table made by hand, which the move creates
+    // last, after the records of every table of the schema.
+    QTemporaryDir mappa;
+    Adatmappa::Keszit(mappa.path(), Teszt::IrszCsv());
+    {
+        Kapcsolat k(QStringLiteral("iroda"));
+        k.nyit(mappa.path());
+        k.sql(QStringLiteral("INSERT INTO terv (Tervszam) VALUES ('T-1')"));
+        k.sql(QStringLiteral("CREATE TABLE Jegyzet (Sorszam INT)"));
+        k.sql(QStringLiteral("INSERT INTO Jegyzet VALUES (1)"));
+    }
+    Teszt::SzerverAdatbazis szerver;
+    // Another session making a table of that name holds the name until it
+    // ends: the move waits there, and is killed while it waits. (A third
+    // one watches: a session sees the others' state as it was when its
+    // transaction began.)
+    Munkamenet tarto(szerver.szerver()), figyelo(szerver.szerver());
+    QCOMPARE(tarto.futtat(QStringLiteral("BEGIN")), QString());
+    QCOMPARE(tarto.futtat(QStringLiteral("CREATE TABLE jegyzet (x int)")), QString());
+    const QString program = QStringLiteral(PELVANO_BIN_DIR "/Pelvano_Upd");
+    QProcess p;
+    p.start(program, {QStringLiteral("--server"), szerver.szerver(), QStringLiteral("--szerverre"),
+                      mappa.path()});
+    QTRY_COMPARE_WITH_TIMEOUT(
+        figyelo.szam(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                    "current_database() AND wait_event_type = 'Lock' AND query "
+                                    "LIKE 'CREATE TABLE Jegyzet%'")),
+        1, 60000);
+    p.kill();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(tarto.futtat(QStringLiteral("ROLLBACK")), QString());
+    // The server ends the killed tool's session when it finds it gone.
+    QTRY_COMPARE_WITH_TIMEOUT(figyelo.masok(), 1, 30000);
+    QCOMPARE(figyelo.sajatok(), QStringList());
+
+    // A second move succeeds.
+    p.start(program, {QStringLiteral("--server"), szerver.szerver(), QStringLiteral("--szerverre"),
+                      mappa.path()});
+    QVERIFY(p.waitForFinished(180000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    const QString ki = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(ki.contains(QStringLiteral("Áttöltés kész.\nterv: 1 rekord\n")) &&
+                 ki.contains(QStringLiteral("\nJegyzet: 1 rekord\n")),
+             qPrintable(ki));
+}
+
+void TstKarbantartas::adatbazisLetrehozasMegszakitva() {
+    if (!Teszt::SzerverMotoron())
+        QSKIP("a server's database: the server variant");
+    Teszt::SzerverAdatbazis ures;
+    // The postal codes wait for another session, which holds a lock that a
+    // trigger of the server asks for on every row of irsz (put on the table
+    // as soon as it is made): the tool is killed while it waits, the
+    // schema and the other delivered records written.
+    Munkamenet tarto(ures.szerver()), figyelo(ures.szerver());
+    for (const char* sql :
+         {"SELECT pg_advisory_lock(4711)",
+          "CREATE FUNCTION teszt_var() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN PERFORM "
+          "pg_advisory_xact_lock_shared(4711); RETURN NEW; END$$",
+          "CREATE FUNCTION teszt_ratesz() RETURNS event_trigger LANGUAGE plpgsql AS $$BEGIN IF "
+          "EXISTS (SELECT 1 FROM pg_event_trigger_ddl_commands() WHERE object_identity = "
+          "'public.irsz') THEN CREATE TRIGGER teszt_var BEFORE INSERT ON irsz FOR EACH ROW "
+          "EXECUTE FUNCTION teszt_var(); END IF; END$$",
+          "CREATE EVENT TRIGGER teszt_ratesz ON ddl_command_end WHEN TAG IN ('CREATE TABLE') "
+          "EXECUTE FUNCTION teszt_ratesz()"})
+        QCOMPARE(tarto.futtat(QString::fromLatin1(sql)), QString());
+    const QString program = QStringLiteral(PELVANO_BIN_DIR "/Pelvano_Upd");
+    QProcess p;
+    p.start(program,
+            {QStringLiteral("--server"), ures.szerver(), QStringLiteral("--adatbazis-letrehozas")});
+    QTRY_COMPARE_WITH_TIMEOUT(
+        figyelo.szam(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                    "current_database() AND wait_event = 'advisory'")),
+        1, 60000);
+    p.kill();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(tarto.futtat(QStringLiteral("SELECT pg_advisory_unlock(4711)")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(figyelo.masok(), 1, 30000);
+    QCOMPARE(figyelo.sajatok(), QStringList());
+
+    // Built again, without the wait: whole.
+    QCOMPARE(tarto.futtat(QStringLiteral("DROP EVENT TRIGGER teszt_ratesz")), QString());
+    p.start(program,
+            {QStringLiteral("--server"), ures.szerver(), QStringLiteral("--adatbazis-letrehozas")});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(figyelo.szam(QStringLiteral("SELECT count(*) FROM irsz")), 3574);
 }
 
 void TstKarbantartas::ablak() {
