@@ -853,6 +853,23 @@ void TstTervSzerkesztes::sorMasholValtozott() {
     QVERIFY(m->latta());
     QCOMPARE(sorRekordok(), masikUtan);
     QVERIFY(!m_sor->isDirty());
+    // The line grid shows what the other workstation left: the line opened
+    // again stores.
+    QCOMPARE(m_sor->rowCount(), masutt == QLatin1String("torol") ? 3 : 4);
+    QCOMPARE(m_sor->ertek(sor, QStringLiteral("reszmuvelet")).toString(),
+             masutt == QLatin1String("torol") ? QStringLiteral("d") : QStringLiteral("c"));
+    auto ujra = Teszt::Modalisban<Tfrm_SorSzerkeszt>([](Tfrm_SorSzerkeszt* d) {
+        d->edtRajzszam->setText(QStringLiteral("A-3"));
+        d->btnOK->click();
+    });
+    QCOMPARE(SorSzerkesztes(*m_k, *m_sor, sor, false, m_terv), sor);
+    QCOMPARE(UzenetTeszt::ablakok().size(), 2);
+    QCOMPARE(
+        Teszt::Rekord(
+            *m_k,
+            QStringLiteral("SELECT rajzszam FROM terv_sor WHERE terv=%1 AND sor=3").arg(m_terv),
+            {"rajzszam"}),
+        QStringList{"rajzszam=A-3"});
 }
 
 void TstTervSzerkesztes::sorMegsem_data() {

@@ -40,17 +40,23 @@ const QStringList SorMezok{
 
 // The store behind a dialog's OK: true closes the dialog. A row changed
 // meanwhile is told in an error box over the dialog, which stays open; an
-// engine error closes it, kept in `hiba` for the caller to show once the
-// dialog is gone.
-bool Tarol(QWidget* dlg, QString& hiba, const std::function<void()>& tarol) {
+// engine error closes it, kept for the caller to show once the dialog is
+// gone.
+struct Tarolas {
+    QString hiba;         // an engine error, shown once the dialog is gone
+    bool elavult = false; // the record was found changed or gone
+};
+
+bool Tarol(QWidget* dlg, Tarolas& t, const std::function<void()>& tarol) {
     try {
         tarol();
         return true;
     } catch (const ElavultSor& e) {
+        t.elavult = true;
         Seged::HibaAblak(e.uzenet(), dlg);
         return false;
     } catch (const AdatbazisHiba& e) {
-        hiba = e.uzenet();
+        t.hiba = e.uzenet();
         return true;
     }
 }
@@ -82,7 +88,7 @@ int TervSzerkesztes(Kapcsolat& k, int aktualisTerv, bool uj, const TorzsValaszto
         }
 
         bool ok = false;
-        QString hiba;
+        Tarolas t;
         {
             Tfrm_Szerkeszt dlg(k, tbl, sor, valaszto, szulo);
             dlg.setDatum(TervDatuma(tbl.ertek(sor, QStringLiteral("datum")), ma));
@@ -92,7 +98,7 @@ int TervSzerkesztes(Kapcsolat& k, int aktualisTerv, bool uj, const TorzsValaszto
             Parbeszed::OkElott(&dlg, dlg.btnOK, [&] {
                 tbl.beallit(sor, QStringLiteral("datum"), DatumSzoveg(dlg.datum()));
                 dlg.atad();
-                return Tarol(&dlg, hiba, [&] {
+                return Tarol(&dlg, t, [&] {
                     if (meglevo)
                         tbl.mentHaValtozatlan(sor, {}, {}, TervElavult);
                     else
@@ -101,10 +107,10 @@ int TervSzerkesztes(Kapcsolat& k, int aktualisTerv, bool uj, const TorzsValaszto
             });
             ok = dlg.exec() == QDialog::Accepted;
         }
-        if (!ok || !hiba.isEmpty()) {
+        if (!ok || !t.hiba.isEmpty()) {
             tbl.elvet();
-            if (!hiba.isEmpty())
-                Seged::AltalanosHiba(hiba, szulo);
+            if (!t.hiba.isEmpty())
+                Seged::AltalanosHiba(t.hiba, szulo);
             return aktualisTerv;
         }
         return meglevo ? aktualisTerv : int(tbl.utolsoKulcs());
@@ -150,12 +156,12 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
         // only into that line.
         const QVariantList eredeti = tblSor.ertekek(sor, SorMezok);
         bool ok = false;
-        QString hiba;
+        Tarolas t;
         {
             Tfrm_SorSzerkeszt dlg(tblSor, sor, szulo);
             Parbeszed::OkElott(&dlg, dlg.btnOK, [&] {
                 dlg.atad();
-                return Tarol(&dlg, hiba, [&] {
+                return Tarol(&dlg, t, [&] {
                     if (uj)
                         tblSor.ment();
                     else
@@ -164,11 +170,17 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
             });
             ok = dlg.exec() == QDialog::Accepted;
         }
-        if (!ok || !hiba.isEmpty()) {
+        if (!ok || !t.hiba.isEmpty()) {
             tblSor.elvet(); // a new line goes without using its number
-            if (!hiba.isEmpty())
-                Seged::AltalanosHiba(hiba, szulo);
-            return aktualisSor;
+            if (!t.hiba.isEmpty())
+                Seged::AltalanosHiba(t.hiba, szulo);
+            if (!t.elavult)
+                return aktualisSor;
+            // The lines as they are stored now, so that the line opened
+            // again shows what another workstation left.
+            tblSor.megnyit();
+            const int most = tblSor.keres(QStringLiteral("sor"), sorszam);
+            return most >= 0 ? most : qMin(aktualisSor, tblSor.rowCount() - 1);
         }
         return tblSor.keres(QStringLiteral("sor"), sorszam);
     } catch (const AdatbazisHiba& e) {
