@@ -16,7 +16,7 @@
 #include "ikonok.h"
 #include "inifajl.h"
 #include "keszito.h"
-#include "kiadas/kiadasmuveletek.h"
+#include "kiadas/kiadasfolyamatok.h"
 #include "kiadas/tfrm_kiadbongeszo.h"
 #include "kiadas/tfrm_kintlevoseg.h"
 #include "kiadas/trptkiadott.h"

@@ -1,4 +1,4 @@
-#include "kiadas/kiadasmuveletek.h"
+#include "kiadas/kiadasfolyamatok.h"
 
 #include "kapcsolat.h"
 #include "kiadas/tfrm_csopkiad.h"

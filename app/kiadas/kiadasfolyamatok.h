@@ -1,8 +1,9 @@
 #pragma once
 
-// The issue actions of the main window on its current line: issue of the
-// drawing set or of the correspondence through the issue dialog, return of
-// either, and the group-issue mark. Each reads the line's state as stored,
+// The issue actions of the main window on its current line, through their
+// dialogs and questions (the window-free issue and return: kiadas.h): issue
+// of the drawing set or of the correspondence through the issue dialog,
+// return of either, and the group-issue mark. Each reads the line's state as stored,
 // refuses with the user's message what the state does not allow, and reads
 // the line table again afterwards.
 
