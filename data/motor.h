@@ -79,10 +79,14 @@ public:
     virtual QStringList atolvas(QSqlDatabase& db, const QString& sql, const QStringList& oszlopok,
                                 const std::function<void(const QVariant* ertekek)>& sor) = 0;
     // Reads a SELECT (the engine's SQL) from its first row to its last,
-    // each value as the engine holds it. Errors throw AdatbazisHiba. The
-    // reader must be gone before the connection closes. By default Qt's
-    // driver reads it.
-    virtual std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& sql);
+    // each value as the engine holds it. Errors throw AdatbazisHiba. It
+    // reads inside the caller's transaction when one is open, and begins
+    // none that outlasts it; what it holds of the database is let go when
+    // its last row has been read (or it fails, or is gone). While it reads,
+    // another statement on the connection may end its reading (on the
+    // server its next row fails). The reader must be gone before the
+    // connection closes.
+    virtual std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& sql) = 0;
     // For atolvas: the place of each asked column among the result's
     // columns (letter case does not matter), -1 for one it lacks.
     static QList<int> OszlopHelyek(const QStringList& nevek, const QStringList& oszlopok) {

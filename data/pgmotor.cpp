@@ -4,6 +4,7 @@
 #include "dialektus.h"
 #include "kapcsolat.h"
 #include "masolas.h"
+#include "pgbelso.h"
 #include "sqlitebelso.h"
 
 #include <QDate>
@@ -151,13 +152,6 @@ bool TranzakcioVezerles(const QString& sql) {
             R"(^\s*(BEGIN|START|COMMIT|END|ROLLBACK|ABORT|SAVEPOINT|RELEASE|PREPARE)\b)"),
         QRegularExpression::CaseInsensitiveOption);
     return minta.match(sql).hasMatch();
-}
-
-PGconn* PgKapcsolat(const QSqlDatabase& db) {
-    const QVariant h = db.driver()->handle();
-    // The driver hands out its libpq connection under the struct's own name.
-    return qstrcmp(h.typeName(), "pg_conn*") == 0 ? *static_cast<PGconn* const*>(h.data())
-                                                  : nullptr;
 }
 
 } // namespace
@@ -338,13 +332,7 @@ public:
                 throw AdatbazisHiba(MotorUzenet(sajat.lastError()));
         }
         try {
-            if (Dialektus::UtasitasSzam(sql) > 1)
-                throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::TobbUtasitas));
-            QString s = sql.trimmed();
-            while (s.endsWith(QLatin1Char(';')))
-                s = s.chopped(1).trimmed();
-            if (s.isEmpty())
-                throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::UresUtasitas));
+            const QString s = EgyLekerdezes(sql);
             // Its own connection waits for other workstations as long as
             // statements do.
             futtat(QStringLiteral("SET lock_timeout TO %1").arg(Kapcsolat::varakozasIdo()));

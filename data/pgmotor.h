@@ -23,6 +23,8 @@ public:
     qint64 utolsoKulcs(QSqlDatabase& db) override;
     QStringList atolvas(QSqlDatabase& db, const QString& sql, const QStringList& oszlopok,
                         const std::function<void(const QVariant* ertekek)>& sor) override;
+    // Forward only, each value from the text the server sent (pgolvaso.cpp).
+    std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& sql) override;
     std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& sql) override;
     void tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
                        const QString& index, const QString& indexOszlop) override;

@@ -1,10 +1,9 @@
 #include "sorolvaso.h"
 
-#include "motor.h"
+#include "pgbelso.h"
+#include "sqlitebelso.h"
 
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlRecord>
+#include <QSqlQuery>
 
 QVariant NyersErtek::valtozo() const {
     switch (fajta) {
@@ -24,41 +23,13 @@ QVariant NyersErtek::valtozo() const {
     return {};
 }
 
-QueryOlvaso::QueryOlvaso(QSqlQuery q) : m_q(std::move(q)) {
-    const QSqlRecord r = m_q.record();
-    for (int i = 0; i < r.count(); ++i) {
-        const QSqlField f = r.field(i);
-        m_nevek << f.name();
-        m_tablak << f.tableName();
-        m_tipusok << QMetaType::Type(f.metaType().id());
-    }
-    m_sor.resize(r.count());
-}
-
-bool QueryOlvaso::kovetkezo() {
-    if (!m_q.next()) {
-        if (m_q.lastError().isValid())
-            throw AdatbazisHiba(MotorUzenet(m_q.lastError()));
-        return false;
-    }
-    for (int i = 0; i < m_sor.size(); ++i)
-        m_sor[i] = m_q.value(i);
-    return true;
-}
-
-NyersErtek QueryOlvaso::ertek(int oszlop) const {
-    NyersErtek e;
-    if (oszlop < 0 || oszlop >= m_sor.size() || m_sor.at(oszlop).isNull())
-        return e;
-    e.fajta = NyersErtek::Fajta::Ertek;
-    e.ertek = &m_sor.at(oszlop);
-    return e;
-}
-
-std::unique_ptr<SorOlvaso> Motor::olvaso(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!vegrehajt(db, q, sql, {}))
-        throw AdatbazisHiba(MotorUzenet(q.lastError()));
-    return std::make_unique<QueryOlvaso>(std::move(q));
+std::unique_ptr<SorOlvaso> KozvetlenOlvaso(const QSqlQuery& q) {
+    if (!q.boundValues().isEmpty() || q.lastQuery().isEmpty())
+        return nullptr;
+    if (sqlite3* h = SqliteKezelo(q.driver()))
+        return SqliteOlvaso(h, q.lastQuery());
+    if (PgKapcsolat(q.driver()) && !(q.isActive() && q.isForwardOnly()))
+        return PgOlvaso(
+            q.driver(), [](QSqlQuery& u, const QString& s) { return u.exec(s); }, q.lastQuery());
+    return nullptr;
 }

@@ -5,11 +5,12 @@
 // names, tables and types are those Qt's driver gives the same query.
 
 #include <QMetaType>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+
+class QSqlQuery;
 
 // One value of the current row; what it points to holds until the reader
 // moves on.
@@ -50,21 +51,10 @@ protected:
     QList<QMetaType::Type> m_tipusok;
 };
 
-// The reader of any engine: an executed query of Qt's driver, read forward.
-class QueryOlvaso : public SorOlvaso {
-public:
-    explicit QueryOlvaso(QSqlQuery q);
-    bool kovetkezo() override;
-    NyersErtek ertek(int oszlop) const override;
-
-private:
-    QSqlQuery m_q;
-    QList<QVariant> m_sor;
-};
-
 // The rows of a query read once more straight through its engine, apart
-// from the query itself (which stays where it is): on the embedded engine a
-// statement without bound values, read again from its text. nullptr where
-// the engine reads no faster than the query does (then walk the query).
+// from the query itself (which stays where it is): a statement without
+// bound values, read again from its text. nullptr where the query itself is
+// to be walked: one with bound values, and on the server one read forward
+// only that is open (reading anything else would lose its unread rows).
 // Errors of the statement throw AdatbazisHiba.
 std::unique_ptr<SorOlvaso> KozvetlenOlvaso(const QSqlQuery& q);

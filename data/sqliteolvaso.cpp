@@ -113,8 +113,12 @@ private:
         const int rc = sqlite3_step(m_st);
         if (rc == SQLITE_ROW)
             return true;
-        if (rc != SQLITE_DONE)
+        if (rc != SQLITE_DONE) {
+            // Stepped again, SQLite would start the statement anew.
+            m_vege = true;
+            m_sor = false;
             throw AdatbazisHiba(SqliteUzenet(m_h));
+        }
         return false;
     }
 
@@ -129,11 +133,4 @@ private:
 
 std::unique_ptr<SorOlvaso> SqliteOlvaso(sqlite3* h, const QString& sql) {
     return std::make_unique<Olvaso>(h, sql);
-}
-
-std::unique_ptr<SorOlvaso> KozvetlenOlvaso(const QSqlQuery& q) {
-    if (!q.boundValues().isEmpty() || q.lastQuery().isEmpty())
-        return nullptr;
-    sqlite3* h = SqliteKezelo(q.driver());
-    return h ? SqliteOlvaso(h, q.lastQuery()) : nullptr;
 }

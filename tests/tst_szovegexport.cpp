@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <climits>
 #include <functional>
 
 #ifdef Q_OS_LINUX
@@ -163,6 +164,11 @@ private slots:
     void csvOlvasoVisszaolvassa();
     void irasHibaMeglevoFajlMarad();
     void nagyExport();
+    void olvasoSorai_data();
+    void olvasoSorai();
+    void olvasoNemHagyTranzakciot_data();
+    void olvasoNemHagyTranzakciot();
+    void olvasoHivoTranzakciojaban();
 
     void dialogNyitas();
     void dialogEnterExportal();
@@ -337,6 +343,9 @@ void TstSzovegExport::sima_data() {
                                      << "|" << QByteArray("x|y|z|\r\na|b|k\"q'|sor1\r\nsor2|\r\n");
     QTest::newRow("numbers") << "SELECT 7 AS e, 1.5 AS t, -0.25 AS n"
                              << ";" << QByteArray("e;t;n;\r\n7;1,5;-0,25;\r\n");
+    QTest::newRow("large, negative, null")
+        << "SELECT 9000000000 AS n, -3 AS m, NULL AS z, 2.5e3 AS e"
+        << ";" << QByteArray("n;m;z;e;\r\n9000000000;-3;;2500;\r\n");
     QTest::newRow("code page") << QString::fromUtf8("SELECT 'Ház 中 😀 €' AS \"név\"") << "|"
                                << QByteArray("n\xe9v|\r\nH\xe1z ? ? \x80|\r\n");
 }
@@ -513,10 +522,13 @@ void TstSzovegExport::hataroltOlvasobol() {
         "SELECT terv, Tervszam, Cim, Megjegyzes, datum, Helyszin, 7 AS hetes FROM terv ORDER BY 1");
     HataroltBeallitas b;
     b.jelolo = jelolo;
-    QSqlQuery q = m_k->lekerdez(sql);
+    // (A query kept whole: read forward only, the server's driver names no
+    // column's table, and the memo would not be known as one.)
+    QSqlQuery q = m_k->sql(sql);
     QueryForras lekerdezes(q, {{QStringLiteral("cim"), QStringLiteral("tárgy")}});
     const QByteArray vart = HataroltSorok(lekerdezes, b);
     QVERIFY(vart.contains(Cp1250(QStringLiteral("tárgy"))));
+    QVERIFY(vart.contains("BLOB") && !vart.contains(Cp1250(QStringLiteral("hosszú"))));
     OlvasoForras olvaso(*m_k, sql, {{QStringLiteral("cim"), QStringLiteral("tárgy")}});
     QCOMPARE(HataroltSorok(olvaso, b), vart);
     QCOMPARE(HataroltSorok(olvaso, b), vart);
@@ -642,9 +654,12 @@ void TstSzovegExport::nagyExport() {
     // 200,000 rows in both formats, the plain one straight from the engine.
     QElapsedTimer ido;
     ido.start();
-    QSqlQuery q = m_k->lekerdez(QStringLiteral(
+    // Prepared and not yet run, as a caller hands a query over to be read.
+    QSqlQuery q(m_k->db());
+    q.setForwardOnly(true);
+    QVERIFY(q.prepare(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-        "SELECT i AS sorszam, 'tervszám ' || i AS nev, i / 4.0 AS tort FROM n"));
+        "SELECT i AS sorszam, 'tervszám ' || i AS nev, i / 4.0 AS tort FROM n")));
     SzovegExport(q, ki(QStringLiteral("sima.csv")), QStringLiteral("|"));
     const qint64 sima = ido.restart();
     const QByteArray s = Teszt::FajlTartalom(ki(QStringLiteral("sima.csv")));
@@ -671,6 +686,140 @@ void TstSzovegExport::nagyExport() {
     qInfo("plain: %lld ms, dialog format: %lld ms", sima, hatarolt);
     QVERIFY(sima < 30000);
     QVERIFY(hatarolt < 30000);
+}
+
+// --- Reading straight through the engine
+
+namespace {
+
+// Rows 1..db of two columns, i and "sor i".
+QString SorokSql(int db) {
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                          "< %1) SELECT i, 'sor ' || i AS nev FROM n WHERE i <= %1")
+        .arg(db);
+}
+
+// Reads at most `legfeljebb` further rows of SorokSql; false (and a
+// failure reported) when a row is not the next number.
+bool SorokatOlvas(SorOlvaso& o, int& olvasott, int legfeljebb = INT_MAX) {
+    for (int i = 0; i < legfeljebb && o.kovetkezo(); ++i) {
+        ++olvasott;
+        const NyersErtek e = o.ertek(0);
+        if (e.fajta != NyersErtek::Fajta::Egesz || e.egesz != olvasott ||
+            o.ertek(1).valtozo().toString() != QStringLiteral("sor %1").arg(olvasott)) {
+            qWarning() << "row" << olvasott << "reads" << e.valtozo() << o.ertek(1).valtozo();
+            return false;
+        }
+    }
+    return true;
+}
+
+void NaplobaIr(Kapcsolat& k, const QString& nev) {
+    k.sql(QStringLiteral("INSERT INTO naplo (felhasznalo, datum, sikeres) VALUES (:f, "
+                         "'2024-03-05 13:04:05', 'I')"),
+          {{QStringLiteral("f"), nev}});
+}
+
+int NaploSzam(Kapcsolat& k, const QString& nev) {
+    QSqlQuery q = k.sql(QStringLiteral("SELECT count(*) FROM naplo WHERE felhasznalo = :f"),
+                        {{QStringLiteral("f"), nev}});
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+void TstSzovegExport::olvasoSorai_data() {
+    QTest::addColumn<int>("db");
+    for (int db : {0, 1, 25003})
+        QTest::addRow("%d", db) << db;
+}
+
+void TstSzovegExport::olvasoSorai() {
+    QFETCH(int, db);
+    const std::unique_ptr<SorOlvaso> o = m_k->olvaso(SorokSql(db));
+    QCOMPARE(o->nevek(), (QStringList{QStringLiteral("i"), QStringLiteral("nev")}));
+    int olvasott = 0;
+    QVERIFY(SorokatOlvas(*o, olvasott));
+    QCOMPARE(olvasott, db);
+    QVERIFY(!o->kovetkezo());
+    QCOMPARE(o->ertek(0).fajta, NyersErtek::Fajta::Null);
+}
+
+void TstSzovegExport::olvasoNemHagyTranzakciot_data() {
+    QTest::addColumn<QString>("eset");
+    for (const char* eset : {"read to its end", "left while reading", "ended by an error",
+                             "beside a query being read"})
+        QTest::newRow(eset) << QString::fromLatin1(eset);
+}
+
+void TstSzovegExport::olvasoNemHagyTranzakciot() {
+    // However a reader ends, what the connection writes afterwards (and
+    // what it wrote while the reader was open) is committed: another
+    // workstation sees it.
+    QFETCH(QString, eset);
+    Kapcsolat masik(QStringLiteral("masik"));
+    masik.nyit(m_mappa->forras());
+    std::unique_ptr<SorOlvaso> o;
+    QSqlQuery folyo;
+    int olvasott = 0;
+    if (eset == QLatin1String("read to its end")) {
+        o = m_k->olvaso(SorokSql(25003));
+        QVERIFY(SorokatOlvas(*o, olvasott));
+        QCOMPARE(olvasott, 25003); // the reader itself still there
+    } else if (eset == QLatin1String("left while reading")) {
+        o = m_k->olvaso(SorokSql(25003));
+        QVERIFY(SorokatOlvas(*o, olvasott, 3));
+        NaplobaIr(*m_k, QStringLiteral("közben"));
+        o.reset();
+        QCOMPARE(NaploSzam(masik, QStringLiteral("közben")), 1);
+    } else if (eset == QLatin1String("ended by an error")) {
+        // The third row's value overflows on either engine.
+        o = m_k->olvaso(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                       "FROM n WHERE i < 5) SELECT abs(CASE WHEN i = 3 THEN "
+                                       "-9223372036854775807 - 1 ELSE i END) AS a FROM n"));
+        try {
+            while (o->kovetkezo())
+                ++olvasott;
+            QFAIL("no error");
+        } catch (const AdatbazisHiba& h) {
+            QVERIFY(!h.uzenet().isEmpty());
+        }
+        QVERIFY(olvasott < 3);
+        QVERIFY(!o->kovetkezo());
+    } else {
+        folyo = m_k->lekerdez(SorokSql(25003));
+        QVERIFY(folyo.next());
+        o = m_k->olvaso(SorokSql(10));
+        QVERIFY(SorokatOlvas(*o, olvasott));
+        QCOMPARE(olvasott, 10);
+    }
+    NaplobaIr(*m_k, QStringLiteral("utána"));
+    QCOMPARE(NaploSzam(masik, QStringLiteral("utána")), 1);
+}
+
+void TstSzovegExport::olvasoHivoTranzakciojaban() {
+    // A reader inside the caller's transaction sees what the transaction
+    // wrote, and leaves it open and sound: the caller's rollback takes back
+    // what was written before and after the reading.
+    Kapcsolat masik(QStringLiteral("masik"));
+    masik.nyit(m_mappa->forras());
+    {
+        Tranzakcio t(*m_k);
+        NaplobaIr(*m_k, QStringLiteral("előtte"));
+        std::unique_ptr<SorOlvaso> o = m_k->olvaso(
+            QStringLiteral("SELECT felhasznalo FROM naplo WHERE felhasznalo = 'előtte'"));
+        QVERIFY(o->kovetkezo());
+        QVERIFY(!o->kovetkezo());
+        o = m_k->olvaso(SorokSql(25003));
+        int olvasott = 0;
+        QVERIFY(SorokatOlvas(*o, olvasott, 3));
+        o.reset();
+        NaplobaIr(*m_k, QStringLiteral("utána"));
+        QCOMPARE(NaploSzam(*m_k, QStringLiteral("utána")), 1);
+        QCOMPARE(NaploSzam(masik, QStringLiteral("előtte")), 0);
+    }
+    QCOMPARE(NaploSzam(*m_k, QStringLiteral("előtte")), 0);
+    QCOMPARE(NaploSzam(*m_k, QStringLiteral("utána")), 0);
 }
 
 // --- The dialog
