@@ -9,7 +9,9 @@
 #include "foablak/tfrm_main.h"
 #include "kapcsolat.h"
 #include "karbantarto.h"
+#include "kiadas/kiadas.h"
 #include "kiadas/tfrm_kintlevoseg.h"
+#include "kiadas/tfrm_kodvissza.h"
 #include "kiadas/tfrm_levkiad.h"
 #include "kijelzonaplo.h"
 #include "lekerdezes/szabadsql.h"
@@ -22,6 +24,7 @@
 #include "uzenetteszt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <Qsci/qsciscintilla.h>
 #include <QtTest>
@@ -53,6 +57,7 @@ private slots:
 
     void szerverUjraindulAblakAlatt();
     void munkamenetBezarvaKiadasKozben();
+    void munkamenetBezarvaKodosVisszavetelKozben();
     void szerverTavolMarad();
     void szabadSqlAblak();
     void karbantartoSzerverNelkul();
@@ -241,6 +246,47 @@ void TstKapcsolat::munkamenetBezarvaKiadasKozben() {
     QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM terv_sor WHERE terv=1 AND sor=1 "
                                            "AND lbent='N'")),
              1);
+}
+
+void TstKapcsolat::munkamenetBezarvaKodosVisszavetelKozben() {
+    // The sheet scanned in "Visszavétel kóddal"; the administrator ends the
+    // program's session; F5 tells the lost connection and that the return
+    // did not happen, the sheet read again shows it out; F5 again returns.
+    int kulcs = 0;
+    {
+        Kapcsolat k(QStringLiteral("kiado"));
+        k.nyit(m_prog->forras());
+        kulcs =
+            Kiadas::Kiad(k, 1, 1, KiadasFajta::Tervrajz, {QStringLiteral("Bakó Gergely"), {}, {}});
+    }
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    QStringList allapotok, uzenetek;
+    auto ablak = Teszt::Modalisban<Tfrm_KodVissza>([&](Tfrm_KodVissza* d) {
+        QTest::keyClicks(d->edtKod, LapKod::Szoveg({kulcs, kulcs}));
+        QTest::keyClick(d->edtKod, Qt::Key_Return);
+        allapotok << d->tblTetelek->item(0, 8)->text();
+        munkamenetekVege();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        allapotok << d->tblTetelek->item(0, 8)->text();
+        for (const UzenetTeszt::Ablak& a : UzenetTeszt::ablakok())
+            uzenetek << a.szoveg;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        allapotok << d->tblTetelek->item(0, 8)->text() + QStringLiteral(" | ") +
+                         d->lblUzenet->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKodVissza")));
+    QVERIFY(ablak->latta());
+    QCOMPARE(uzenetek.size(), 1);
+    QVERIFY2(uzenetek.first().startsWith(Megszakadt), qPrintable(uzenetek.first()));
+    QVERIFY2(uzenetek.first().contains(QStringLiteral("a visszavétel nem történt meg")),
+             qPrintable(uzenetek.first()));
+    QCOMPARE(allapotok,
+             (QStringList{"kint", "kint",
+                          QStringLiteral("visszavéve ") +
+                              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                              QStringLiteral(" | 1 tétel visszavéve.")}));
 }
 
 void TstKapcsolat::szerverTavolMarad() {

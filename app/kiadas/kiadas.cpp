@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 const KiadasMezok& Mezok(KiadasFajta fajta) {
@@ -132,17 +133,15 @@ int KiadTranzakcio(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const Kia
 } // namespace
 
 namespace {
-// The connection broke while an issue or a return of a kind of a line ran.
-// Its transaction went through whole or not at all: the line read again on
+// The connection broke while an issue or a return (`mi`) ran. Its
+// transaction went through whole or not at all: what `megtortent` reads on
 // the new connection tells which, and the message says so.
-[[noreturn]] void MegszakadtUtan(Kapcsolat& k, const KapcsolatMegszakadt& h, int terv, int sor,
-                                 KiadasFajta fajta, bool kiadas) {
-    const QString mi = kiadas ? QStringLiteral("kiadás") : QStringLiteral("visszavétel");
+[[noreturn]] void MegszakadtUtan(Kapcsolat& k, const KapcsolatMegszakadt& h, const QString& mi,
+                                 const std::function<bool()>& megtortent) {
     QString mondat;
     try {
         k.biztosit();
-        const bool kint = Allapot(k, terv, sor, fajta).bent == QLatin1String("N");
-        mondat = kint == kiadas
+        mondat = megtortent()
                      ? QStringLiteral("Újrakapcsolódás után a sort újra olvasva: a %1 megtörtént.")
                            .arg(mi)
                      : QStringLiteral("Újrakapcsolódás után a sort újra olvasva: a %1 nem "
@@ -154,6 +153,15 @@ namespace {
                      .arg(mi);
     }
     throw KapcsolatMegszakadt(h.uzenet() + QStringLiteral("\r\n") + mondat);
+}
+
+// The same for an issue (`kiadas`) or return of a kind of a line: whether
+// the line is out now.
+[[noreturn]] void MegszakadtUtan(Kapcsolat& k, const KapcsolatMegszakadt& h, int terv, int sor,
+                                 KiadasFajta fajta, bool kiadas) {
+    MegszakadtUtan(k, h, kiadas ? QStringLiteral("kiadás") : QStringLiteral("visszavétel"), [&] {
+        return (Allapot(k, terv, sor, fajta).bent == QLatin1String("N")) == kiadas;
+    });
 }
 } // namespace
 
@@ -231,7 +239,8 @@ int Visszavesz(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const QDate& 
     }
 }
 
-void VisszaveszRekord(Kapcsolat& k, int kulcs, const QDate& ma) {
+namespace {
+void VisszaveszRekordTranzakcio(Kapcsolat& k, int kulcs, const QDate& ma) {
     Tranzakcio t(k);
     QSqlQuery q = k.sql(QStringLiteral("SELECT terv, sor, ezterv FROM tervkiad WHERE "
                                        "tervkiad=:kulcs"),
@@ -249,6 +258,20 @@ void VisszaveszRekord(Kapcsolat& k, int kulcs, const QDate& ma) {
                                    .arg(LapKod::Szoveg({kulcs, kulcs})));
     VisszaIr(k, terv, sor, fajta, kulcs, ma);
     t.kesz();
+}
+} // namespace
+
+void VisszaveszRekord(Kapcsolat& k, int kulcs, const QDate& ma) {
+    try {
+        VisszaveszRekordTranzakcio(k, kulcs, ma);
+    } catch (const KapcsolatMegszakadt& h) {
+        // The record returned is the one stamped.
+        MegszakadtUtan(k, h, QStringLiteral("visszavétel"), [&] {
+            QSqlQuery q = k.sql(QStringLiteral("SELECT kint FROM tervkiad WHERE tervkiad=:kulcs"),
+                                {{QStringLiteral("kulcs"), kulcs}});
+            return q.next() && q.value(0).toString() == QLatin1String("N");
+        });
+    }
 }
 
 LapVisszavetel VisszaveszLap(Kapcsolat& k, const LapKod::Lap& lap, const QDate& ma) {
