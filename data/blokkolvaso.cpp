@@ -20,22 +20,22 @@ const QVector<QVariant>& BlokkOlvaso::sor(const QVector<int>& kulcsok, int hely)
     QStringList lista;
     for (int i = eleje; i < vege; ++i)
         lista << QString::number(kulcsok.at(i));
-    try {
-        // A view painting cannot wait for a lost server: the rows show empty
-        // until the next action has made the connection again and the list
-        // is read anew.
-        if (!m_k.el())
-            throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::Megszakadt));
-        QSqlQuery q = m_k.lekerdez(m_sql(lista.join(QLatin1Char(','))));
-        const int n = q.record().count();
-        while (q.next()) {
-            QVector<QVariant> ertekek(n);
-            for (int i = 0; i < n; ++i)
-                ertekek[i] = q.value(i);
-            m_gyorsitotar.insert(q.value(0).toInt(), ertekek);
+    // A view painting cannot wait for a lost server: the rows show empty
+    // until the next action has made the connection again and the list is
+    // read anew.
+    if (m_k.el()) {
+        try {
+            QSqlQuery q = m_k.lekerdez(m_sql(lista.join(QLatin1Char(','))));
+            const int n = q.record().count();
+            while (q.next()) {
+                QVector<QVariant> ertekek(n);
+                for (int i = 0; i < n; ++i)
+                    ertekek[i] = q.value(i);
+                m_gyorsitotar.insert(q.value(0).toInt(), ertekek);
+            }
+        } catch (const AdatbazisHiba&) {
+            // A view asking for a row cannot report; the row shows empty.
         }
-    } catch (const AdatbazisHiba&) {
-        // A view asking for a row cannot report; the row shows empty.
     }
     for (int i = eleje; i < vege; ++i)
         if (!m_gyorsitotar.contains(kulcsok.at(i)))

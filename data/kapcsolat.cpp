@@ -202,12 +202,7 @@ void Kapcsolat::zar() {
 }
 
 QStringList Kapcsolat::tablak() {
-    biztosit();
-    try {
-        return m_motor->tablak(db());
-    } catch (const AdatbazisHiba& h) {
-        hiba(h.uzenet());
-    }
+    return motoron([this](QSqlDatabase& d) { return m_motor->tablak(d); });
 }
 
 QString Kapcsolat::tablaNev(const QString& nev) {
@@ -268,15 +263,8 @@ QSqlQuery Kapcsolat::sql(const QStringList& sorok, const QVariantMap& parametere
 std::unique_ptr<EredmenyTar> Kapcsolat::eredmeny(const QString& szoveg) {
     if (m_figyelo)
         m_figyelo(szoveg);
-    biztosit();
-    QSqlDatabase d = db();
-    try {
-        return m_motor->eredmenyTar(d, m_motor->fordit(szoveg));
-    } catch (const KapcsolatMegszakadt&) {
-        throw;
-    } catch (const AdatbazisHiba& h) {
-        hiba(h.uzenet());
-    }
+    return motoron(
+        [&](QSqlDatabase& d) { return m_motor->eredmenyTar(d, m_motor->fordit(szoveg)); });
 }
 
 void Kapcsolat::tablaUjraepit(const QString& tabla, const QStringList& kulcs, const QString& index,
@@ -317,11 +305,11 @@ QSqlQuery Kapcsolat::lekerdez(const QString& szoveg, const QVariantMap& paramete
 std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& szoveg) {
     if (m_figyelo)
         m_figyelo(szoveg);
-    biztosit();
-    QSqlDatabase d = db();
-    if (!d.isOpen())
-        throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::NincsKapcsolat));
-    return m_motor->olvaso(d, m_motor->fordit(szoveg));
+    return motoron([&](QSqlDatabase& d) {
+        if (!d.isOpen())
+            throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::NincsKapcsolat));
+        return m_motor->olvaso(d, m_motor->fordit(szoveg));
+    });
 }
 
 namespace {

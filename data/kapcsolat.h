@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Kapcsolat {
 public:
@@ -62,6 +63,18 @@ public:
     // engine's text `uzenet`: KapcsolatMegszakadt when the connection no
     // longer reaches the server, AdatbazisHiba otherwise.
     [[noreturn]] void hiba(const QString& uzenet);
+    // Runs `fv`, a call of the engine on the connection's database, after
+    // biztosit(); its error comes as hiba() tells (a lost connection or
+    // not).
+    template <typename F> auto motoron(F&& fv) -> decltype(fv(std::declval<QSqlDatabase&>())) {
+        biztosit();
+        QSqlDatabase d = db();
+        try {
+            return fv(d);
+        } catch (const AdatbazisHiba& h) {
+            hiba(h.uzenet());
+        }
+    }
     // Told (on this connection) after the connection was made again: what
     // was read on the old one (lists, locks of the session) is to be read
     // or taken anew.

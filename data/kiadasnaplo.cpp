@@ -42,9 +42,16 @@ int SorNyitottRekord(Kapcsolat& k, int terv, int sor, QChar ezterv) {
                         p);
     if (n.next())
         return n.value(0).toInt();
-    QSqlQuery q = k.sql(QStringLiteral("SELECT max(tervkiad) FROM tervkiad WHERE terv=:terv AND "
-                                       "sor=:sor AND ezterv=:ezterv AND kint='I'"),
-                        p);
+    // Otherwise the rule as the lists apply it, the log read for this line
+    // only.
+    QSqlQuery q =
+        k.sql(QStringLiteral("SELECT n.%1 FROM (%2) n")
+                  .arg(ezterv == QLatin1Char('L') ? QStringLiteral("lk") : QStringLiteral("tk"),
+                       SorokNyitottRekordjaiSql(QStringLiteral("s.terv=:terv AND "
+                                                               "s.sor=:sor"),
+                                                QStringLiteral("terv=:terv AND "
+                                                               "sor=:sor"))),
+              {{QStringLiteral("terv"), terv}, {QStringLiteral("sor"), sor}});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

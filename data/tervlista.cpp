@@ -87,8 +87,6 @@ void TervListaModell::nyit(const QString& rendezOszlop, bool szurt) {
     m_sorok.clear();
     m_olvaso.torol();
     try {
-        m_k.biztosit();
-        QSqlDatabase db = m_k.db();
         const QStringList kellenek{QStringLiteral("Terv"), eredmenyOszlop(rendezOszlop),
                                    QStringLiteral("szur")};
         // The filter narrows the rows in the engine already, which is much
@@ -96,21 +94,17 @@ void TervListaModell::nyit(const QString& rendezOszlop, bool szurt) {
         QStringList sorok = TervLista::Sql(rendezOszlop);
         if (szurt)
             sorok.insert(sorok.size() - 1, QStringLiteral("WHERE terv.szur='I'"));
-        try {
-            m_oszlopok = m_k.motor().atolvas(db, sorok.join(QLatin1Char('\n')), kellenek,
-                                             [this, szurt](const QVariant* v) {
-                                                 if (szurt && v[2].toString() != QLatin1String("I"))
-                                                     return;
-                                                 const int kulcs = v[0].toInt();
-                                                 m_sorok.insert(kulcs, int(m_kulcsok.size()));
-                                                 m_kulcsok.append(kulcs);
-                                                 m_rendezErtekek.append(v[1].toString());
-                                             });
-        } catch (const KapcsolatMegszakadt&) {
-            throw;
-        } catch (const AdatbazisHiba& h) {
-            m_k.hiba(h.uzenet());
-        }
+        m_oszlopok = m_k.motoron([&](QSqlDatabase& db) {
+            return m_k.motor().atolvas(db, sorok.join(QLatin1Char('\n')), kellenek,
+                                       [this, szurt](const QVariant* v) {
+                                           if (szurt && v[2].toString() != QLatin1String("I"))
+                                               return;
+                                           const int kulcs = v[0].toInt();
+                                           m_sorok.insert(kulcs, int(m_kulcsok.size()));
+                                           m_kulcsok.append(kulcs);
+                                           m_rendezErtekek.append(v[1].toString());
+                                       });
+        });
     } catch (...) {
         m_kulcsok.clear();
         m_rendezErtekek.clear();

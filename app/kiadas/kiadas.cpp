@@ -289,6 +289,13 @@ LapVisszavetel VisszaveszLap(Kapcsolat& k, const LapKod::Lap& lap, const QDate& 
     return e;
 }
 
+namespace {
+// Two line numbers the same (a line of older data may have none).
+bool AzonosSzam(const QVariant& a, const QVariant& b) {
+    return a.isNull() == b.isNull() && (a.isNull() || a.toInt() == b.toInt());
+}
+} // namespace
+
 QList<SorRekordja> SorokRekordjai(Kapcsolat& k, int terv) {
     const QVariantMap p{{QStringLiteral("terv"), terv}};
     // The lines of the plan: their numbers and the records they name.
@@ -305,14 +312,11 @@ QList<SorRekordja> SorokRekordjai(Kapcsolat& k, int terv) {
         r.sor = q.value(1);
         const auto nevezi = std::find_if(sorok.cbegin(), sorok.cend(),
                                          [&](const auto& s) { return s.second == r.kulcs; });
-        const auto szamu = std::find_if(sorok.cbegin(), sorok.cend(), [&](const auto& s) {
-            return s.first.isNull() == r.sor.isNull() && (r.sor.isNull() || s.first == r.sor);
-        });
+        const auto szamu = std::find_if(sorok.cbegin(), sorok.cend(),
+                                        [&](const auto& s) { return AzonosSzam(s.first, r.sor); });
         const auto gazda = nevezi != sorok.cend() ? nevezi : szamu;
-        if (gazda != sorok.cend()) {
-            r.vanGazdaja = true;
+        if (gazda != sorok.cend())
             r.gazdaja = gazda->first;
-        }
         l << r;
     }
     return l;
@@ -320,20 +324,17 @@ QList<SorRekordja> SorokRekordjai(Kapcsolat& k, int terv) {
 
 void SorTorlesNaplo(Kapcsolat& k, const QList<SorRekordja>& rekordok, const QVariant& torolt,
                     const QList<QPair<QVariant, int>>& ujSzam, const QDate& ma) {
-    const auto azonos = [](const QVariant& a, const QVariant& b) {
-        return a.isNull() == b.isNull() && (a.isNull() || a.toInt() == b.toInt());
-    };
     for (const SorRekordja& r : rekordok) {
-        if (!r.vanGazdaja)
+        if (!r.gazdaja)
             continue;
-        if (azonos(r.gazdaja, torolt)) {
+        if (AzonosSzam(*r.gazdaja, torolt)) {
             Lezar(k, r.kulcs, ma);
             continue;
         }
         for (const auto& [regi, uj] : ujSzam) {
-            if (!azonos(regi, r.gazdaja))
+            if (!AzonosSzam(regi, *r.gazdaja))
                 continue;
-            if (!azonos(r.sor, uj))
+            if (!AzonosSzam(r.sor, uj))
                 k.sql(QStringLiteral("UPDATE tervkiad SET sor=:sor WHERE tervkiad=:kulcs"),
                       {{QStringLiteral("sor"), uj}, {QStringLiteral("kulcs"), r.kulcs}});
             break;

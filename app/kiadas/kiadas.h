@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class Kapcsolat;
 
 enum class KiadasFajta { Tervrajz, Levelezes };
@@ -141,9 +143,8 @@ int CsoportKiad(Kapcsolat& k, int terv, const KiadasAdat& adat, LapKod::Tartoman
 // (null: none of the plan's lines).
 struct SorRekordja {
     int kulcs = 0;
-    QVariant sor;     // the number the record holds
-    QVariant gazdaja; // the number of the line it belongs to
-    bool vanGazdaja = false;
+    QVariant sor;                    // the number the record holds
+    std::optional<QVariant> gazdaja; // the number of the line it belongs to
 };
 // Every open log record of plan `terv` with its line, read inside the
 // caller's transaction (before a line of the plan is deleted).
