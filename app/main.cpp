@@ -1,9 +1,9 @@
-#include "alkalmazas.h"
+#include "common/alkalmazas.h"
 
-#include "foablak/tfrm_main.h"
-#include "ikonok.h"
-#include "kapcsolat.h"
-#include "seged.h"
+#include "app/foablak/tfrm_main.h"
+#include "common/ikonok.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
 #include <QFont>
 
 int main(int argc, char** argv) {

@@ -2,8 +2,8 @@
 // same folder:
 //   bench_archivalas <data folder> [repeats=1]
 
-#include "eszkozok/archivalas.h"
-#include "meres.h"
+#include "app/eszkozok/archivalas.h"
+#include "bench/meres.h"
 
 #include <QCoreApplication>
 #include <QFile>

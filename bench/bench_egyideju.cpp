@@ -4,9 +4,9 @@
 //   bench_egyideju <data folder> [seconds=60] [processes=4] [--server "..."]
 // Each process is this program again with --munkaallomas.
 
-#include "kapcsolat.h"
-#include "kiadas/kiadas.h"
-#include "meres.h"
+#include "app/kiadas/kiadas.h"
+#include "bench/meres.h"
+#include "data/kapcsolat.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

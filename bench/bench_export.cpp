@@ -3,11 +3,11 @@
 // (or its office on a server against psql):
 //   bench_export <data folder> [repeats=1] [--server "..."]
 
-#include "kapcsolat.h"
-#include "lekerdezes/szovegexport.h"
-#include "meres.h"
-#include "sqlitemotor.h"
-#include "tervlista.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "bench/meres.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
+#include "data/tervlista.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

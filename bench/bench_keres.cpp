@@ -3,10 +3,10 @@
 // (or its office on a server against psql):
 //   bench_keres <data folder> [repeats=3] [--server "..."]
 
-#include "kapcsolat.h"
-#include "lekerdezes/keres.h"
-#include "meres.h"
-#include "sqlitemotor.h"
+#include "app/lekerdezes/keres.h"
+#include "bench/meres.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -3,13 +3,13 @@
 // sqlite3 tool, and prints each figure with its ratio to the tool's:
 //   bench_kiadas <data folder> [repeats=3] [--server "..."]
 
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
-#include "kintlevosegek.h"
-#include "lapkod.h"
-#include "lekerdezes/szovegexport.h"
-#include "meres.h"
-#include "sqlitemotor.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "bench/meres.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
+#include "data/kintlevosegek.h"
+#include "data/lapkod.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,14 +5,14 @@
 //   bench_riport <data folder> [repeats] [--server "..."]
 // (measured once whatever the repeats)
 
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
-#include "kiadottlista.h"
-#include "meres.h"
-#include "oldalkeret.h"
-#include "riportkimenet.h"
-#include "tervlista.h"
-#include "tervriport.h"
+#include "bench/meres.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
+#include "data/tervlista.h"
+#include "reports/kiadottlista.h"
+#include "reports/oldalkeret.h"
+#include "reports/riportkimenet.h"
+#include "reports/tervriport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

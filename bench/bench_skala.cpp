@@ -5,14 +5,14 @@
 // each (milliseconds, the memory in MB):
 //   bench_skala <data folder> [repeats=3]
 
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
-#include "lekerdezes/keres.h"
-#include "lekerdezes/szovegexport.h"
-#include "meres.h"
-#include "seged.h"
-#include "tervlista.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/lekerdezes/keres.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "bench/meres.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
+#include "data/tervlista.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,12 +3,12 @@
 // the last row, and the export of every row:
 //   bench_sql <data folder> [repeats=3] [--server "..."]
 
-#include "fajlparbeszed.h"
-#include "kapcsolat.h"
-#include "lekerdezes/szabadsql.h"
-#include "lekerdezes/tfrm_sql.h"
-#include "meres.h"
-#include "sqlitemotor.h"
+#include "app/lekerdezes/szabadsql.h"
+#include "app/lekerdezes/tfrm_sql.h"
+#include "bench/meres.h"
+#include "common/fajlparbeszed.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 //   bench_tervlista <data folder> [repeats=3] [--server "..."]
 // Build a large folder first with nagy_adatmappa.
 
-#include "kapcsolat.h"
-#include "meres.h"
-#include "sqlitemotor.h"
-#include "tervlista.h"
+#include "bench/meres.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
+#include "data/tervlista.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

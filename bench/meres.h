@@ -2,6 +2,7 @@
 
 // Timing for the benchmarks: the best of a number of runs, in milliseconds.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QtGlobal>
 #include <functional>
@@ -40,8 +41,9 @@ inline void Sqlite3Futtat(const QString& fajl, const QString& sql, const QString
         std::fprintf(stderr, "sqlite3: %s\n", p.readAllStandardError().constData());
 }
 
-#include "motor.h"
-#include "sqlitemotor.h"
+#include "data/motor/motor.h"
+#include "data/motor/motorok.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
 // The office a benchmark runs on: a generated data folder, or with
 // `--server "…"` among the arguments the same office moved into that
@@ -89,7 +91,7 @@ struct BenchIroda {
             Sqlite3Futtat(SqliteMotor::AdatFajl(forras.mappa), sql, arg, kimenet);
             return;
         }
-        QString s = Motor::Letrehoz(forras)->fordit(sql).trimmed();
+        QString s = MotorLetrehoz(forras)->fordit(sql).trimmed();
         while (s.endsWith(QLatin1Char(';')))
             s.chop(1);
         QStringList arg{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"),

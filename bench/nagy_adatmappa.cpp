@@ -20,10 +20,10 @@
 // weeks, a group issue of three drawing sets, lines marked for the next
 // group issue.
 
-#include "adatmappa.h"
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "sqlitemotor.h"
+#include "common/hiba.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
 #include <QCoreApplication>
 #include <QDate>

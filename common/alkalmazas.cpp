@@ -1,11 +1,11 @@
-#include "alkalmazas.h"
+#include "common/alkalmazas.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "hiba.h"
-#include "seged.h"
+#include "common/hiba.h"
+#include "common/seged.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

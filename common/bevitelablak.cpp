@@ -1,7 +1,10 @@
-#include "bevitelablak.h"
+#include "common/bevitelablak.h"
 
-#include "parbeszed.h"
-#include "seged.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+
+#include <QApplication>
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -73,3 +76,17 @@ BevitelAblakDialog::BevitelAblakDialog(const QString& cim, const QString& kerdes
 QString BevitelAblakDialog::ertek() const {
     return m_szoveg->text();
 }
+
+namespace Seged {
+
+bool BevitelAblak(const QString& cim, const QString& kerdes, QString& ertek) {
+    if (UzenetTeszt::aktiv())
+        return UzenetTeszt::bevitelAblak(cim, kerdes, ertek);
+    BevitelAblakDialog ablak(cim, kerdes, ertek, QApplication::activeWindow());
+    if (ablak.exec() != QDialog::Accepted)
+        return false;
+    ertek = ablak.ertek();
+    return true;
+}
+
+} // namespace Seged

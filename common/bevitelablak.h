@@ -36,3 +36,8 @@ private:
     QPushButton* m_ok;
     QPushButton* m_megsem;
 };
+
+namespace Seged {
+// Modal text input: caption, prompt, in/out value. True when confirmed by OK.
+bool BevitelAblak(const QString& cim, const QString& kerdes, QString& ertek);
+} // namespace Seged

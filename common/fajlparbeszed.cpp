@@ -1,4 +1,4 @@
-#include "fajlparbeszed.h"
+#include "common/fajlparbeszed.h"
 
 #include <QFileDialog>
 #include <QQueue>

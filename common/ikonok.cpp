@@ -1,4 +1,4 @@
-#include "ikonok.h"
+#include "common/ikonok.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "inifajl.h"
+#include "common/inifajl.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "parbeszed.h"
+#include "common/parbeszed.h"
 
-#include "seged.h"
+#include "common/seged.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "pelvanoini.h"
+#include "common/pelvanoini.h"
 
-#include "inifajl.h"
-#include "seged.h"
+#include "common/inifajl.h"
+#include "common/seged.h"
 
 #include <QDir>
 

@@ -1,8 +1,7 @@
-#include "seged.h"
+#include "common/seged.h"
 
-#include "bevitelablak.h"
-#include "hiba.h"
-#include "uzenetteszt.h"
+#include "common/hiba.h"
+#include "common/uzenetteszt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -263,16 +262,6 @@ QSize AtlagBetumeret(const QFont& betu) {
     const int szel = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return QSize(szel / 52, fm.height());
-}
-
-bool BevitelAblak(const QString& cim, const QString& kerdes, QString& ertek) {
-    if (UzenetTeszt::aktiv())
-        return UzenetTeszt::bevitelAblak(cim, kerdes, ertek);
-    BevitelAblakDialog ablak(cim, kerdes, ertek, QApplication::activeWindow());
-    if (ablak.exec() != QDialog::Accepted)
-        return false;
-    ertek = ablak.ertek();
-    return true;
 }
 
 } // namespace Seged

@@ -75,7 +75,4 @@ qint32 VarEgesz(const QVariant& ertek);
 // Average character width (of the 52 letters, integer division) and height.
 QSize AtlagBetumeret(const QFont& betu);
 
-// Modal text input: caption, prompt, in/out value. True when confirmed by OK.
-bool BevitelAblak(const QString& cim, const QString& kerdes, QString& ertek);
-
 } // namespace Seged

@@ -1,4 +1,4 @@
-#include "uzenetteszt.h"
+#include "common/uzenetteszt.h"
 
 #include <QQueue>
 #include <QtDebug>

@@ -1,9 +1,9 @@
-#include "adatmappa.h"
+#include "data/adatmappa.h"
 
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "sema.h"
-#include "sqlitemotor.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
+#include "data/motor/motorok.h"
+#include "data/sema/sema.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +99,7 @@ int IrszBetolt(Kapcsolat& k, const QString& csvFajl) {
 bool Keszit(const QString& mappa, const QString& irszCsv) {
     if (!QDir().mkpath(mappa))
         throw PelvanoHiba(QStringLiteral("A mappa nem hozható létre: %1").arg(mappa));
-    const QString cel = SqliteMotor::AdatFajl(mappa);
+    const QString cel = BeagyazottAdatbazis(mappa);
     if (QFileInfo::exists(cel))
         return false;
     const QString ideiglenes = QDir(mappa).filePath(

@@ -2,8 +2,8 @@
 //   pelvano_adatmappa <data folder> <postal codes csv>
 // A folder that already holds a database is left as it is.
 
-#include "adatmappa.h"
-#include "hiba.h"
+#include "common/hiba.h"
+#include "data/adatmappa.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "blokkolvaso.h"
+#include "data/blokkolvaso.h"
 
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

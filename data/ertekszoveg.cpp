@@ -1,6 +1,6 @@
-#include "ertekszoveg.h"
+#include "data/ertekszoveg.h"
 
-#include "sema.h"
+#include "data/sema/sema.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "jelszo.h"
+#include "data/jelszo.h"
 
-#include "hiba.h"
-#include "seged.h"
+#include "common/hiba.h"
+#include "common/seged.h"
 
 #include <sodium.h>
 

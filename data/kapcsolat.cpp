@@ -1,8 +1,7 @@
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
 
-#include "dialektus.h"
-#include "pgmotor.h"
-#include "sqlitemotor.h"
+#include "data/motor/dialektus.h"
+#include "data/motor/motorok.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,32 +13,10 @@
 
 #include <algorithm>
 
-QString SqlNev(const QString& nev) {
-    QString n = nev;
-    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
-}
-
-QString DatumSzoveg(const QDate& d) {
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
-}
-
-QString DatumIdoSzoveg(const QDateTime& dt) {
-    return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
-}
-
-std::unique_ptr<Motor> Motor::Letrehoz(const Adatforras& forras) {
-    if (forras.szerveren())
-        return std::make_unique<PgMotor>();
-    return std::make_unique<SqliteMotor>();
-}
-
 // ---------------------------------------------------------------- Kapcsolat
 
 namespace {
-struct Varakozas {
-    int ido = Kapcsolat::AlapVarakozasMs;
-    std::function<void()> jelzo;
+struct Ujrakapcsolodas {
     int probak = 3;
     int szunetMs = 1000;
     std::function<bool(const QString&)> elerhetetlen;
@@ -47,40 +24,38 @@ struct Varakozas {
     // action's further statements do not ask again.
     bool feladva = false;
 };
-Varakozas& varakozas() {
-    static Varakozas v;
+Ujrakapcsolodas& ujrakapcsolodas() {
+    static Ujrakapcsolodas v;
     return v;
 }
 } // namespace
 
 void Kapcsolat::setVarakozasIdo(int ms) {
-    varakozas().ido = ms;
+    Varakozas::SetIdo(ms);
 }
 
 int Kapcsolat::varakozasIdo() {
-    return varakozas().ido;
+    return Varakozas::Ido();
 }
 
 void Kapcsolat::setVarakozasJelzo(std::function<void()> jelzo) {
-    varakozas().jelzo = std::move(jelzo);
+    Varakozas::SetJelzo(std::move(jelzo));
 }
 
 void Kapcsolat::setUjraProbalas(int probak, int szunetMs) {
-    varakozas().probak = probak;
-    varakozas().szunetMs = szunetMs;
+    ujrakapcsolodas().probak = probak;
+    ujrakapcsolodas().szunetMs = szunetMs;
 }
 
 void Kapcsolat::setElerhetetlen(std::function<bool(const QString&)> kerdes) {
-    varakozas().elerhetetlen = std::move(kerdes);
+    ujrakapcsolodas().elerhetetlen = std::move(kerdes);
 }
 
 void Kapcsolat::varakozasKezdodik() {
-    if (varakozas().jelzo)
-        varakozas().jelzo();
+    Varakozas::Kezdodik();
 }
 
-Kapcsolat::Kapcsolat(QString nev)
-    : m_nev(std::move(nev)), m_motor(std::make_unique<SqliteMotor>()) {}
+Kapcsolat::Kapcsolat(QString nev) : m_nev(std::move(nev)), m_motor(MotorLetrehoz(Adatforras{})) {}
 
 Kapcsolat::~Kapcsolat() {
     zar();
@@ -98,7 +73,7 @@ bool Kapcsolat::nyitva() const {
 
 void Kapcsolat::motorValaszt(const Adatforras& forras) {
     zar();
-    std::unique_ptr<Motor> uj = Motor::Letrehoz(forras);
+    std::unique_ptr<Motor> uj = MotorLetrehoz(forras);
     if (QSqlDatabase::contains(m_nev) && db().driverName() != uj->driver())
         QSqlDatabase::removeDatabase(m_nev);
     m_motor = std::move(uj);
@@ -133,7 +108,7 @@ bool Kapcsolat::ujranyit(QString& ok) {
 }
 
 void Kapcsolat::biztosit() {
-    if (!m_nyitott || !m_forras.szerveren())
+    if (!m_nyitott || !m_motor->tavoli())
         return;
     {
         QSqlDatabase d = db();
@@ -142,7 +117,7 @@ void Kapcsolat::biztosit() {
     }
     if (m_tranzakciok > 0)
         throw KapcsolatMegszakadt(HelyzetMondat(MotorHelyzet::Megszakadt));
-    Varakozas& v = varakozas();
+    Ujrakapcsolodas& v = ujrakapcsolodas();
     if (v.feladva)
         throw KapcsolatMegszakadt(HelyzetMondat(MotorHelyzet::Elerhetetlen));
     for (;;) {
@@ -161,7 +136,7 @@ void Kapcsolat::biztosit() {
         const QString uzenet = ok.startsWith(mondat) ? ok : mondat + QStringLiteral("\r\n") + ok;
         if (!v.elerhetetlen || !v.elerhetetlen(uzenet)) {
             v.feladva = true;
-            QTimer::singleShot(0, [] { varakozas().feladva = false; });
+            QTimer::singleShot(0, [] { ujrakapcsolodas().feladva = false; });
             throw KapcsolatMegszakadt(uzenet);
         }
     }
@@ -173,7 +148,7 @@ bool Kapcsolat::el() {
 }
 
 void Kapcsolat::hiba(const QString& uzenet) {
-    if (m_forras.szerveren()) {
+    if (m_motor->tavoli()) {
         QSqlDatabase d = db();
         if (!m_motor->el(d))
             throw KapcsolatMegszakadt(uzenet.startsWith(HelyzetMondat(MotorHelyzet::Megszakadt))
@@ -187,7 +162,7 @@ void Kapcsolat::letrehoz(const QString& fajl) {
     const Adatforras forras{QFileInfo(fajl).absolutePath(), {}};
     motorValaszt(forras);
     QSqlDatabase d = db();
-    static_cast<SqliteMotor&>(*m_motor).letrehoz(d, fajl);
+    m_motor->fajlLetrehoz(d, fajl);
     m_forras = forras;
 }
 
@@ -239,7 +214,7 @@ QSqlQuery Kapcsolat::vegrehajt(const QString& szoveg, const QVariantMap& paramet
     // Looked into only when the statement failed: Qt refuses a closed
     // connection and an empty statement without giving any text.
     const auto hibaUzenet = [&] {
-        if (!d.isOpen() && !m_forras.szerveren())
+        if (!d.isOpen() && !m_motor->tavoli())
             return HelyzetMondat(MotorHelyzet::NincsKapcsolat);
         if (sql.trimmed().isEmpty())
             return HelyzetMondat(MotorHelyzet::UresUtasitas);
@@ -286,11 +261,6 @@ void Kapcsolat::kulcsSzamlalo(const QString& tabla, qint64 ertek) {
 qint64 Kapcsolat::utolsoKulcs() {
     QSqlDatabase d = db();
     return m_motor->utolsoKulcs(d);
-}
-
-void Kapcsolat::pillanatkep(const QString& fajl) {
-    QSqlDatabase d = db();
-    m_motor->pillanatkep(d, fajl);
 }
 
 void Kapcsolat::tomorit() {

@@ -4,7 +4,7 @@
 // folder's embedded database, or the server Pelvano.ini names), and the SQL
 // statements that run on it; the engine behind it is a Motor (motor.h).
 
-#include "motor.h"
+#include "data/motor/motor.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -114,15 +114,12 @@ public:
     QString epsegHiba();
     void tomorit();
     void kulcsSzamlalo(const QString& tabla, qint64 ertek);
-    // A consistent snapshot of the whole database as a new embedded
-    // database file (see Motor::pillanatkep).
-    void pillanatkep(const QString& fajl);
 
     // How long a statement waits for another workstation's hold on the
     // database before it fails, and who is told, once per statement, that
     // it has begun to wait (the programs show the wait cursor then). Both
     // hold for every connection of the process.
-    static constexpr int AlapVarakozasMs = 10000;
+    static constexpr int AlapVarakozasMs = Varakozas::AlapMs;
     static void setVarakozasIdo(int ms);
     static int varakozasIdo();
     static void setVarakozasJelzo(std::function<void()> jelzo);
@@ -179,10 +176,3 @@ private:
     Kapcsolat& m_k;
     bool m_kesz = false;
 };
-
-// A table or column name for SQL: between double quotes, inner quotes
-// doubled.
-QString SqlNev(const QString& nev);
-// Date and date-time values as the tables store them.
-QString DatumSzoveg(const QDate& d);         // YYYY-MM-DD
-QString DatumIdoSzoveg(const QDateTime& dt); // YYYY-MM-DD HH:MM:SS

@@ -1,7 +1,7 @@
-#include "kiadasnaplo.h"
+#include "data/kiadasnaplo.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
 
 #include <QSet>
 #include <QSqlQuery>

@@ -8,7 +8,7 @@
 // choose among them in memory without a new query, and the other columns are
 // read in blocks by key when a view asks for them.
 
-#include "blokkolvaso.h"
+#include "data/blokkolvaso.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "kiadotttetel.h"
+#include "data/kiadotttetel.h"
 
-#include "ertekszoveg.h"
+#include "data/ertekszoveg.h"
 
 QString KiadottTetel::fajtaNev() const {
     return fajta == QLatin1Char('L') ? QStringLiteral("levelezés") : QStringLiteral("tervrajz");

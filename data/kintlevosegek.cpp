@@ -1,8 +1,8 @@
-#include "kintlevosegek.h"
+#include "data/kintlevosegek.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
 
 #include <QCollator>
 #include <QHash>

@@ -5,7 +5,7 @@
 // newest of its kind for the line), grouped by holder in Hungarian name
 // order, each with the days it has been out.
 
-#include "kiadotttetel.h"
+#include "data/kiadotttetel.h"
 
 #include <QDate>
 #include <QList>

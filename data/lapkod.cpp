@@ -1,8 +1,8 @@
-#include "lapkod.h"
+#include "data/lapkod.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
 
 #include <QHash>
 #include <QRegularExpression>

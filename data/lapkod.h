@@ -11,8 +11,8 @@
 // workstation's still types them as printed (the full stop is on the same key
 // in the US and the Hungarian layout).
 
-#include "hiba.h"
-#include "kiadotttetel.h"
+#include "common/hiba.h"
+#include "data/kiadotttetel.h"
 
 #include <QList>
 #include <QString>

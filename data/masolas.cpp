@@ -1,14 +1,16 @@
-#include "masolas.h"
+#include "data/masolas.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
-#include "sema.h"
+#include "data/adatmappa.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
+#include "data/sema/sema.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 
 namespace Masolas {
 
@@ -17,11 +19,7 @@ namespace {
 // Ends the source's snapshot however the copy ends.
 class Pillanat {
 public:
-    explicit Pillanat(Kapcsolat& k) : m_k(k) {
-        m_k.sql(m_k.forras().szerveren()
-                    ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
-                    : QStringLiteral("BEGIN"));
-    }
+    explicit Pillanat(Kapcsolat& k) : m_k(k) { m_k.sql(m_k.motor().pillanatKezdet()); }
     ~Pillanat() {
         try {
             m_k.sql(QStringLiteral("ROLLBACK"));
@@ -190,6 +188,21 @@ QList<QPair<QString, qint64>> Tablak(Kapcsolat& honnan, Kapcsolat& hova,
     }
     t.kesz();
     return darabok;
+}
+
+void Pillanatkep(Kapcsolat& k, const QString& fajl) {
+    if (k.motoron([&](QSqlDatabase& d) { return k.motor().pillanatkep(d, fajl); }))
+        return;
+    // Read in one snapshot by a connection of its own, into a new embedded
+    // database of the same schema.
+    const QString nev =
+        QStringLiteral("pelvano_pillanat_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Kapcsolat honnan(nev + QStringLiteral("_be"));
+    honnan.nyit(k.forras());
+    Kapcsolat hova(nev + QStringLiteral("_ki"));
+    hova.letrehoz(fajl);
+    Adatmappa::SemaLetrehoz(hova);
+    Tablak(honnan, hova);
 }
 
 } // namespace Masolas

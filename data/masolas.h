@@ -27,4 +27,11 @@ QList<QPair<QString, qint64>>
 Tablak(Kapcsolat& honnan, Kapcsolat& hova,
        const std::function<void(const QString&, qint64)>& tablaKesz = {});
 
+// A consistent snapshot of the whole database of `k` (taken in one read
+// transaction while others may write) as a new embedded database file, the
+// form every archive holds whichever engine it came from: written by the
+// engine itself where it can, otherwise copied record by record. Errors
+// throw AdatbazisHiba.
+void Pillanatkep(Kapcsolat& k, const QString& fajl);
+
 } // namespace Masolas

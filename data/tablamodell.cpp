@@ -1,6 +1,7 @@
-#include "tablamodell.h"
+#include "data/tablamodell.h"
 
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
+#include "data/motor/motorok.h"
 
 #include <QSqlError>
 #include <QSqlIndex>

@@ -3,7 +3,7 @@
 // Table access by name: a table model in key order or in the Hungarian order
 // of a name column, with a filter, locating, and storing through the model.
 
-#include "hiba.h"
+#include "common/hiba.h"
 
 #include <QSqlTableModel>
 #include <functional>

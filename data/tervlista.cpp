@@ -1,7 +1,7 @@
-#include "tervlista.h"
+#include "data/tervlista.h"
 
-#include "kapcsolat.h"
-#include "seged.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

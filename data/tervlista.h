@@ -9,7 +9,7 @@
 // them. So the count, the position of any plan and the quick search need no
 // further query, and a view never makes the whole result be read.
 
-#include "blokkolvaso.h"
+#include "data/blokkolvaso.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

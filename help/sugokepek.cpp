@@ -4,19 +4,19 @@
 //   pelvano_sugokepek <picture folder>
 // Run by the build (offscreen); needs no display.
 
-#include "adatmappa.h"
-#include "fajlparbeszed.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "kiadas/tfrm_csopkiad.h"
-#include "kiadas/tfrm_levkiad.h"
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "lekerdezes/tfrm_keres.h"
-#include "seged.h"
-#include "terv/tfrm_sorszerkeszt.h"
-#include "terv/tfrm_szerkeszt.h"
-#include "tfrm_nyomvalaszt.h"
-#include "uzenetteszt.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/kiadas/tfrm_csopkiad.h"
+#include "app/kiadas/tfrm_levkiad.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "app/lekerdezes/tfrm_keres.h"
+#include "app/terv/tfrm_sorszerkeszt.h"
+#include "app/terv/tfrm_szerkeszt.h"
+#include "common/fajlparbeszed.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "reports/tfrm_nyomvalaszt.h"
 
 #include <QAction>
 #include <QApplication>

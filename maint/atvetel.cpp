@@ -1,10 +1,10 @@
-#include "atvetel.h"
+#include "maint/atvetel.h"
 
-#include "kapcsolat.h"
-#include "karbantarto.h"
-#include "paradoxtabla.h"
-#include "sema.h"
-#include "sqlitemotor.h"
+#include "data/kapcsolat.h"
+#include "data/motor/motorok.h"
+#include "data/sema/sema.h"
+#include "maint/kijelzo.h"
+#include "maint/paradoxtabla.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,12 +145,12 @@ QStringList Atvetel::Tablak(const QString& mappa) {
 }
 
 bool Atvetel::Szukseges(const QString& mappa) {
-    return !QFileInfo::exists(SqliteMotor::AdatFajl(mappa)) && !Tablak(mappa).isEmpty();
+    return !QFileInfo::exists(BeagyazottAdatbazis(mappa)) && !Tablak(mappa).isEmpty();
 }
 
 QList<QPair<QString, int>> Atvetel::Vegrehajt(const QString& mappa, Kijelzo& kijelzo) {
     const QStringList tablak = Tablak(mappa);
-    const QString cel = SqliteMotor::AdatFajl(mappa);
+    const QString cel = BeagyazottAdatbazis(mappa);
     const QString ideiglenes = cel + QStringLiteral(".atvetel");
     auto takarit = [&] {
         QFile::remove(ideiglenes);

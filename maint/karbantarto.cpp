@@ -1,11 +1,11 @@
-#include "karbantarto.h"
+#include "maint/karbantarto.h"
 
-#include "adatmappa.h"
-#include "atvetel.h"
-#include "kiadasnaplo.h"
-#include "masolas.h"
-#include "sema.h"
-#include "sqlitemotor.h"
+#include "data/adatmappa.h"
+#include "data/kiadasnaplo.h"
+#include "data/masolas.h"
+#include "data/motor/motorok.h"
+#include "data/sema/sema.h"
+#include "maint/atvetel.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -112,10 +112,7 @@ bool Karbantarto::karbantartas(const QString& mappaSzoveg) {
     Visszaallit visszaallit(m_k);
     // What the "in use" box names: the database file, or the server's
     // database.
-    const QString adatFajl = forras().szerveren()
-                                 ? forras().szerver
-                                 : QDir::toNativeSeparators(m_mappa) + QDir::separator() +
-                                       QFileInfo(SqliteMotor::AdatFajl(m_mappa)).fileName();
+    const QString adatFajl = m_db.motor().adatbazisNeve(forras());
     // The folder is worked on alone: while a copy of Pelvano holds it, no
     // table is touched.
     bool egyedul = false;
@@ -194,7 +191,7 @@ bool Karbantarto::verziovaltas(const QString& mappaSzoveg) {
         return false;
     // A folder of the old file engine: its tables are taken over into a
     // database first (on a server the office moves its folder over instead).
-    if (!forras().szerveren() && Atvetel::Szukseges(m_mappa)) {
+    if (MotorLetrehoz(forras())->mappabanTarol() && Atvetel::Szukseges(m_mappa)) {
         try {
             m_k.uzenet(Atvetel::Osszegzes(Atvetel::Vegrehajt(m_mappa, m_k)));
         } catch (const PelvanoHiba& h) {

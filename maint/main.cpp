@@ -9,13 +9,13 @@
 // last builds the schema with the delivered records in an empty server
 // database).
 
-#include "adatmappa.h"
-#include "alkalmazas.h"
-#include "hiba.h"
-#include "ikonok.h"
-#include "kapcsolat.h"
-#include "seged.h"
-#include "tfrm_upd.h"
+#include "common/alkalmazas.h"
+#include "common/hiba.h"
+#include "common/ikonok.h"
+#include "common/seged.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "maint/tfrm_upd.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -7,7 +7,7 @@
 // times and date-times as ISO text, memos read from the .MB file beside the
 // table. Errors go to the error output, with exit code 1.
 
-#include "paradoxmemo.h"
+#include "maint/paradoxmemo.h"
 
 #include <QCoreApplication>
 #include <QDate>

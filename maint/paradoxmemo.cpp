@@ -1,4 +1,4 @@
-#include "paradoxmemo.h"
+#include "maint/paradoxmemo.h"
 
 namespace {
 

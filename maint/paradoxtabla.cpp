@@ -1,6 +1,6 @@
-#include "paradoxtabla.h"
+#include "maint/paradoxtabla.h"
 
-#include "hiba.h"
+#include "common/hiba.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "tfrm_upd.h"
+#include "maint/tfrm_upd.h"
 
-#include "ikonok.h"
-#include "inifajl.h"
-#include "parbeszed.h"
-#include "pelvanoini.h"
-#include "seged.h"
-#include "termek.h"
+#include "common/ikonok.h"
+#include "common/inifajl.h"
+#include "common/parbeszed.h"
+#include "common/pelvanoini.h"
+#include "common/seged.h"
+#include "common/termek.h"
 
 #include <QDir>
 #include <QLabel>

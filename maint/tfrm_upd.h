@@ -3,7 +3,7 @@
 // The maintenance tool's window: the data folder, the two operations, the
 // instructions, the status line and the progress bar.
 
-#include "karbantarto.h"
+#include "maint/karbantarto.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "kiadottlista.h"
+#include "reports/kiadottlista.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

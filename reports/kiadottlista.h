@@ -4,9 +4,9 @@
 // paper, all issues or only what is still out, with plan, line, issue date,
 // recipient and return date.
 
-#include "kiadasnaplo.h"
-#include "oldalkeret.h"
-#include "riport.h"
+#include "data/kiadasnaplo.h"
+#include "reports/oldalkeret.h"
+#include "reports/riport.h"
 
 class Kapcsolat;
 

@@ -1,4 +1,4 @@
-#include "kintlevoseglista.h"
+#include "reports/kintlevoseglista.h"
 
 using Riport::Betu;
 using Riport::Elem;

@@ -4,9 +4,9 @@
 // count and longest time out), each item with its plan, subject, line,
 // kind, issue date, authoriser and days out, the overdue ones marked.
 
-#include "kintlevosegek.h"
-#include "oldalkeret.h"
-#include "riport.h"
+#include "data/kintlevosegek.h"
+#include "reports/oldalkeret.h"
+#include "reports/riport.h"
 
 namespace TrptKintlevoseg {
 

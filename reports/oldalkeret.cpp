@@ -1,6 +1,6 @@
-#include "oldalkeret.h"
+#include "reports/oldalkeret.h"
 
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
 
 #include <QLocale>
 #include <QSqlQuery>

@@ -3,8 +3,8 @@
 // The common page frame of the reports: the title box, the owner box with the
 // firm's details and the page footer.
 
-#include "keszito.h"
-#include "riport.h"
+#include "common/keszito.h"
+#include "reports/riport.h"
 
 #include <QDateTime>
 

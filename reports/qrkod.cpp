@@ -1,4 +1,4 @@
-#include "qrkod.h"
+#include "reports/qrkod.h"
 
 #include <qrencode.h>
 

@@ -1,6 +1,6 @@
-#include "riport.h"
+#include "reports/riport.h"
 
-#include "qrkod.h"
+#include "reports/qrkod.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

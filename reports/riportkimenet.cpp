@@ -1,8 +1,8 @@
-#include "riportkimenet.h"
+#include "reports/riportkimenet.h"
 
-#include "fajlparbeszed.h"
-#include "seged.h"
-#include "tfrm_nyomvalaszt.h"
+#include "common/fajlparbeszed.h"
+#include "common/seged.h"
+#include "reports/tfrm_nyomvalaszt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

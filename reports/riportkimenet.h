@@ -3,7 +3,7 @@
 // The outputs of a report: the preview window (with its own print and PDF
 // buttons), printing at once on the default printer, and a PDF file.
 
-#include "riport.h"
+#include "reports/riport.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "tervriport.h"
+#include "reports/tervriport.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
-#include "tervlista.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
+#include "data/tervlista.h"
 
 #include <QSqlQuery>
 

@@ -4,8 +4,8 @@
 // lista") of the main window's list as it stands, and the data sheet
 // ("Adatlap") of one plan with its lines, each laid out as data.
 
-#include "oldalkeret.h"
-#include "riport.h"
+#include "reports/oldalkeret.h"
+#include "reports/riport.h"
 
 class Kapcsolat;
 class TervListaModell;

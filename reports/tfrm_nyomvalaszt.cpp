@@ -1,6 +1,6 @@
-#include "tfrm_nyomvalaszt.h"
+#include "reports/tfrm_nyomvalaszt.h"
 
-#include "parbeszed.h"
+#include "common/parbeszed.h"
 
 #include <QGroupBox>
 #include <QPushButton>

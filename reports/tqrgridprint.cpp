@@ -1,7 +1,7 @@
-#include "tqrgridprint.h"
+#include "reports/tqrgridprint.h"
 
-#include "oldalkeret.h"
-#include "riportkimenet.h"
+#include "reports/oldalkeret.h"
+#include "reports/riportkimenet.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

@@ -2,7 +2,7 @@
 
 // The grid print: the rows and columns of a list window's grid as a report.
 
-#include "riport.h"
+#include "reports/riport.h"
 
 class QTableView;
 

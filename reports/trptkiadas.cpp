@@ -1,9 +1,9 @@
-#include "trptkiadas.h"
+#include "reports/trptkiadas.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
-#include "riportkimenet.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
+#include "reports/riportkimenet.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

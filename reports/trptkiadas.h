@@ -7,9 +7,9 @@
 // header carries the sheet's code (the keys of its issue) as a QR code with
 // its digits beneath, for taking the paper back by scanning it.
 
-#include "lapkod.h"
-#include "oldalkeret.h"
-#include "riport.h"
+#include "data/lapkod.h"
+#include "reports/oldalkeret.h"
+#include "reports/riport.h"
 
 class Kapcsolat;
 class QWidget;

@@ -3,7 +3,7 @@
 // writes <folder>/pelvano-<size>.png for each size (pixels on a side).
 // Run by the build (offscreen); needs no display.
 
-#include "ikonok.h"
+#include "common/ikonok.h"
 
 #include <QDir>
 #include <QGuiApplication>

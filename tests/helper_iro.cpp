@@ -4,7 +4,7 @@
 // also reads the current maximum first (a read-then-write that must wait for
 // the other writer instead of failing).
 
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -6,8 +6,8 @@
 // as a clerk would see the message and go on. Prints
 // "issued returned refused".
 
-#include "kapcsolat.h"
-#include "kiadas/kiadas.h"
+#include "app/kiadas/kiadas.h"
+#include "data/kapcsolat.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

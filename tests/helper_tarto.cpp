@@ -5,7 +5,7 @@
 // argument) every table is locked against writing, as the embedded
 // engine's write lock holds the whole database.
 
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
 
 #include <QCoreApplication>
 #include <QThread>

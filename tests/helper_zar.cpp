@@ -3,7 +3,7 @@
 // Holds the folder's lock shared, says "zarva" on its output, and keeps it
 // until its input closes or it is killed.
 
-#include "mappazar.h"
+#include "data/motor/mappazar.h"
 
 #include <QCoreApplication>
 #include <cstdio>

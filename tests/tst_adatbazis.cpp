@@ -2,14 +2,14 @@
 // order, the local dialect, several processes, damaged files, the delivered
 // data folder.
 
-#include "adatmappa.h"
-#include "dialektus.h"
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "pgmotor.h"
-#include "sqlitemotor.h"
-#include "tablamodell.h"
-#include "tesztkornyezet.h"
+#include "data/adatmappa.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
+#include "data/motor/dialektus.h"
+#include "data/motor/pg/pgmotor.h"
+#include "data/motor/sqlite/sqlitemotor.h"
+#include "data/tablamodell.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

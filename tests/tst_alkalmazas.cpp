@@ -1,12 +1,12 @@
 // The application object of both programs: the general error handling and
 // the mouse wheel acting as the Up and Down keys.
 
-#include "alkalmazas.h"
-#include "foablak/racs.h"
-#include "hiba.h"
-#include "lekerdezes/szovegexport.h"
-#include "seged.h"
-#include "uzenetteszt.h"
+#include "app/foablak/racs.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "common/alkalmazas.h"
+#include "common/hiba.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -3,18 +3,18 @@
 // archive never holding itself, failures, and the register window before and
 // after.
 
-#include "adatzar.h"
-#include "eszkozok/archivalas.h"
-#include "eszkozok/napiarchiv.h"
-#include "fajlparbeszed.h"
-#include "foablak/tfrm_main.h"
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "mappazar.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/eszkozok/archivalas.h"
+#include "app/eszkozok/napiarchiv.h"
+#include "app/foablak/tfrm_main.h"
+#include "common/fajlparbeszed.h"
+#include "common/hiba.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/motor/adatzar.h"
+#include "data/motor/mappazar.h"
+#include "data/tablamodell.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,15 +5,15 @@
 // over record for record; a damaged file leaves no database and the old
 // files untouched.
 
-#include "atvetel.h"
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "karbantarto.h"
-#include "kijelzonaplo.h"
-#include "paradoxtabla.h"
-#include "sqlitemotor.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
+#include "common/hiba.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
+#include "maint/atvetel.h"
+#include "maint/karbantarto.h"
+#include "maint/paradoxtabla.h"
+#include "tests/support/kijelzonaplo.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,17 +3,17 @@
 // Mégsem changes nothing, the folder browse dialog, the running connection
 // untouched; the INI file handed to the desktop.
 
-#include "eszkozok/tfrm_beallit.h"
-#include "fajlparbeszed.h"
-#include "foablak/tbeall.h"
-#include "foablak/tfrm_main.h"
-#include "inifajl.h"
-#include "kapcsolat.h"
-#include "modalis.h"
-#include "seged.h"
-#include "tesztkornyezet.h"
-#include "urlfogo.h"
-#include "uzenetteszt.h"
+#include "app/eszkozok/tfrm_beallit.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/kozos/tbeall.h"
+#include "common/fajlparbeszed.h"
+#include "common/inifajl.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztkornyezet.h"
+#include "tests/support/urlfogo.h"
 
 #include <QAction>
 #include <QCheckBox>

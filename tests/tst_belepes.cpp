@@ -1,14 +1,14 @@
 // Login: the check, the login log, the password change with stored hashes,
 // and the dialog's keyboard and focus behaviour.
 
-#include "felhasznalo/belepes.h"
-#include "felhasznalo/tfrm_login.h"
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "parbeszed.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/felhasznalo/belepes.h"
+#include "app/felhasznalo/tfrm_login.h"
+#include "common/parbeszed.h"
+#include "common/uzenetteszt.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,17 +2,17 @@
 // as hashes and checked against what was typed, the edit dialog's boxes and
 // keys, the list window's order, actions and deleting.
 
-#include "felhasznalo/belepes.h"
-#include "felhasznalo/felhasznalok.h"
-#include "felhasznalo/tfrm_felhasznalo.h"
-#include "felhasznalo/tfrm_felhasznaloszerkeszt.h"
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "modalis.h"
-#include "parbeszed.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/felhasznalo/belepes.h"
+#include "app/felhasznalo/felhasznalok.h"
+#include "app/felhasznalo/tfrm_felhasznalo.h"
+#include "app/felhasznalo/tfrm_felhasznaloszerkeszt.h"
+#include "common/parbeszed.h"
+#include "common/uzenetteszt.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,21 +1,21 @@
 // The register window: plan list order, quick search, counter, lines of the
 // current plan, markers, column widths, actions and menus, filter marking.
 
-#include "adatmappa.h"
-#include "alkalmazas.h"
-#include "foablak/akciok.h"
-#include "foablak/racs.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "modalis.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "terv/tfrm_sorszerkeszt.h"
-#include "terv/tfrm_szerkeszt.h"
-#include "tervlista.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/foablak/akciok.h"
+#include "app/foablak/racs.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/terv/tfrm_sorszerkeszt.h"
+#include "app/terv/tfrm_szerkeszt.h"
+#include "common/alkalmazas.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
+#include "data/tervlista.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

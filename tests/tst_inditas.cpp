@@ -1,22 +1,22 @@
 // Start-up of Pelvano: program sub-folders, Pelvano.ini, the connection, the
 // login switch, the main window's placement, splash, hints and the close.
 
-#include "adatmappa.h"
-#include "adatzar.h"
-#include "alkalmazas.h"
-#include "felhasznalo/tfrm_login.h"
-#include "foablak/inditas.h"
-#include "foablak/tfrm_logo.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "mappazar.h"
-#include "modalis.h"
-#include "motorhiba.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/felhasznalo/tfrm_login.h"
+#include "app/foablak/inditas.h"
+#include "app/foablak/tfrm_logo.h"
+#include "app/foablak/tfrm_main.h"
+#include "common/alkalmazas.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "data/motor/adatzar.h"
+#include "data/motor/mappazar.h"
+#include "data/motor/motorhiba.h"
+#include "data/tablamodell.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QCryptographicHash>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Pelvano.ini: names regardless of case, defaults, values in either encoding,
 // and writing that keeps every line the program does not set.
 
-#include "inifajl.h"
-#include "pelvanoini.h"
-#include "tesztadat.h"
+#include "common/inifajl.h"
+#include "common/pelvanoini.h"
+#include "tests/support/tesztadat.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,22 +6,22 @@
 // cut off is told whether it happened. The tests run a server of their own
 // (scripts/pgszerver.sh), so that stopping it disturbs no other test.
 
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "karbantarto.h"
-#include "kiadas/kiadas.h"
-#include "kiadas/tfrm_kintlevoseg.h"
-#include "kiadas/tfrm_kodvissza.h"
-#include "kiadas/tfrm_levkiad.h"
-#include "kijelzonaplo.h"
-#include "lekerdezes/szabadsql.h"
-#include "lekerdezes/tfrm_sql.h"
-#include "modalis.h"
-#include "tablamodell.h"
-#include "terv/tfrm_szerkeszt.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/kiadas/kiadas.h"
+#include "app/kiadas/tfrm_kintlevoseg.h"
+#include "app/kiadas/tfrm_kodvissza.h"
+#include "app/kiadas/tfrm_levkiad.h"
+#include "app/lekerdezes/szabadsql.h"
+#include "app/lekerdezes/tfrm_sql.h"
+#include "app/terv/tfrm_szerkeszt.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
+#include "maint/karbantarto.h"
+#include "tests/support/kijelzonaplo.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAction>
 #include <QApplication>

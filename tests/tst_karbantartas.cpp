@@ -5,19 +5,19 @@
 // folders with the terv_sor mend; the window, and the operations run from
 // the command line.
 
-#include "adatmappa.h"
-#include "adatzar.h"
-#include "eszkozok/archivalas.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "karbantarto.h"
-#include "kijelzonaplo.h"
-#include "mappazar.h"
-#include "sqlitemotor.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "tfrm_upd.h"
-#include "uzenetteszt.h"
+#include "app/eszkozok/archivalas.h"
+#include "app/foablak/tfrm_main.h"
+#include "common/uzenetteszt.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "data/motor/adatzar.h"
+#include "data/motor/mappazar.h"
+#include "data/motor/sqlite/sqlitemotor.h"
+#include "maint/karbantarto.h"
+#include "maint/tfrm_upd.h"
+#include "tests/support/kijelzonaplo.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QDir>
 #include <QFile>
@@ -1067,4 +1067,5 @@ void TstKarbantartas::uresAdatbazisFajl() {
 }
 
 QTEST_MAIN(TstKarbantartas)
+#include "data/motor/motorok.h"
 #include "tst_karbantartas.moc"

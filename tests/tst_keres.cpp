@@ -2,14 +2,14 @@
 // accented letters, apostrophes, the order of the result, the dialog's pages
 // and buttons, and moving the register to the chosen plan.
 
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "lekerdezes/keres.h"
-#include "lekerdezes/tfrm_keres.h"
-#include "modalis.h"
-#include "tervlista.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/lekerdezes/keres.h"
+#include "app/lekerdezes/tfrm_keres.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/tervlista.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAction>
 #include <QApplication>

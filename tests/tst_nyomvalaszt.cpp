@@ -1,7 +1,7 @@
 // The output choice of the reports.
 
-#include "modalis.h"
-#include "tfrm_nyomvalaszt.h"
+#include "reports/tfrm_nyomvalaszt.h"
+#include "tests/support/modalis.h"
 
 #include <QPushButton>
 #include <QRadioButton>

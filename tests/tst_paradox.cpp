@@ -3,10 +3,10 @@
 // real files written by the old engine with every record and memo, and
 // damaged files, which give a reason and never end the program.
 
-#include "hiba.h"
-#include "paradoxmemo.h"
-#include "paradoxtabla.h"
-#include "tesztkornyezet.h"
+#include "common/hiba.h"
+#include "maint/paradoxmemo.h"
+#include "maint/paradoxtabla.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QDir>
 #include <QFile>

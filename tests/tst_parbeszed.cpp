@@ -1,8 +1,8 @@
 // The dialog habits: Enter moving along the tab order (also out of compound
 // controls and not inside an open drop-down list), the focus colour.
 
-#include "fajlparbeszed.h"
-#include "parbeszed.h"
+#include "common/fajlparbeszed.h"
+#include "common/parbeszed.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,18 +1,18 @@
 // The report engine, the common page frame and the grid print: layouts
 // checked as data, paging, cutting, and the printed PDF read back as text.
 
-#include "fajlparbeszed.h"
-#include "kapcsolat.h"
-#include "modalis.h"
-#include "oldalkeret.h"
-#include "riport.h"
-#include "riportkimenet.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "torzs/tfrm_torzs.h"
-#include "torzs/torzs.h"
-#include "tqrgridprint.h"
-#include "uzenetteszt.h"
+#include "app/torzs/tfrm_torzs.h"
+#include "app/torzs/torzs.h"
+#include "common/fajlparbeszed.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "reports/oldalkeret.h"
+#include "reports/riport.h"
+#include "reports/riportkimenet.h"
+#include "reports/tqrgridprint.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
 // The shared helper routines: conversions, the program folder, the general
 // error text, the message boxes (recorded and real) and the input dialog.
 
-#include "bevitelablak.h"
-#include "hiba.h"
-#include "modalis.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "tesztadat.h"
-#include "uzenetteszt.h"
+#include "common/bevitelablak.h"
+#include "common/hiba.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
 
 #include <QApplication>
 #include <QDate>

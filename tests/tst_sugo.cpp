@@ -2,14 +2,14 @@
 // page, news program) without any message, the important-information window
 // and the about box.
 
-#include "eszkozok/tfrm_nevjegy.h"
-#include "eszkozok/tfrm_readme.h"
-#include "foablak/tfrm_main.h"
-#include "keszito.h"
-#include "seged.h"
-#include "tesztkornyezet.h"
-#include "urlfogo.h"
-#include "uzenetteszt.h"
+#include "app/eszkozok/tfrm_nevjegy.h"
+#include "app/eszkozok/tfrm_readme.h"
+#include "app/foablak/tfrm_main.h"
+#include "common/keszito.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "tests/support/tesztkornyezet.h"
+#include "tests/support/urlfogo.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -4,16 +4,16 @@
 // SQL files in windows-1250, and a large result read while it is shown,
 // letting the database go once read.
 
-#include "fajlparbeszed.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "lekerdezes/szabadsql.h"
-#include "lekerdezes/tfrm_sql.h"
-#include "modalis.h"
-#include "seged.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/lekerdezes/szabadsql.h"
+#include "app/lekerdezes/tfrm_sql.h"
+#include "common/fajlparbeszed.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -2,16 +2,16 @@
 // with its choices, windows-1250 bytes, qualifiers doubled inside values (read
 // back by a real CSV reader), failures, large exports and the dialog itself.
 
-#include "fajlparbeszed.h"
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "lekerdezes/szovegexport.h"
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "modalis.h"
-#include "tervlista.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "common/fajlparbeszed.h"
+#include "common/hiba.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/tervlista.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // builds, the program folder that `cmake --install` lays out (with the
 // desktop entries of the installing user) and the package cpack makes of it.
 
-#include "kapcsolat.h"
-#include "tesztadat.h"
+#include "data/kapcsolat.h"
+#include "tests/support/tesztadat.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

@@ -3,20 +3,20 @@
 // as text, and the two actions of the register window with the output
 // choice.
 
-#include "fajlparbeszed.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "kimenetvalaszto.h"
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "oldalkeret.h"
-#include "riport.h"
-#include "riportkimenet.h"
-#include "terv/tervriportok.h"
-#include "tervlista.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "tfrm_nyomvalaszt.h"
-#include "uzenetteszt.h"
+#include "app/foablak/tfrm_main.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "app/terv/tervriportok.h"
+#include "common/fajlparbeszed.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/tervlista.h"
+#include "reports/oldalkeret.h"
+#include "reports/riport.h"
+#include "reports/riportkimenet.h"
+#include "reports/tfrm_nyomvalaszt.h"
+#include "tests/support/kimenetvalaszto.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QApplication>
 #include <QLabel>

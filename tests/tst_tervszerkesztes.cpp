@@ -2,18 +2,18 @@
 // keyboard), deleting a plan, and the lines of a plan (numbering, the line
 // dialog, delete with renumbering in one transaction).
 
-#include "kapcsolat.h"
-#include "kiadas/kiadas.h"
-#include "modalis.h"
-#include "parbeszed.h"
-#include "tablamodell.h"
-#include "terv/tervfolyamatok.h"
-#include "terv/tervmuveletek.h"
-#include "terv/tfrm_sorszerkeszt.h"
-#include "terv/tfrm_szerkeszt.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "uzenetteszt.h"
+#include "app/kiadas/kiadas.h"
+#include "app/terv/tervfolyamatok.h"
+#include "app/terv/tervmuveletek.h"
+#include "app/terv/tfrm_sorszerkeszt.h"
+#include "app/terv/tfrm_szerkeszt.h"
+#include "common/parbeszed.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,19 +2,19 @@
 // their shortcuts, the edit dialogs, the incremental search, deleting, the
 // refused save, and the town from the postal code.
 
-#include "alkalmazas.h"
-#include "kapcsolat.h"
-#include "modalis.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "tesztadat.h"
-#include "tesztkornyezet.h"
-#include "torzs/tfrm_torzs.h"
-#include "torzs/tfrm_torzs_szerkeszt.h"
-#include "torzs/torzs.h"
-#include "torzs/torzslogika.h"
-#include "uzenetteszt.h"
+#include "app/torzs/tfrm_torzs.h"
+#include "app/torzs/tfrm_torzs_szerkeszt.h"
+#include "app/torzs/torzs.h"
+#include "app/torzs/torzslogika.h"
+#include "common/alkalmazas.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "common/uzenetteszt.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
+#include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
+#include "tests/support/tesztkornyezet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "eszkozok/archivalas.h"
+#include "app/eszkozok/archivalas.h"
 
-#include "eszkozok/tomoritettforras.h"
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "mappazar.h"
-#include "seged.h"
-#include "sqlitemotor.h"
+#include "app/eszkozok/tomoritettforras.h"
+#include "common/hiba.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/masolas.h"
+#include "data/motor/motorok.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,13 +30,6 @@ QString JavasoltFajl(const QDate& nap) {
 
 namespace {
 
-// The engine's side files of the database and the programs' lock file,
-// never archived.
-bool OldalFajl(const QString& nev, const QString& adatNev) {
-    return nev.startsWith(adatNev + QLatin1Char('-')) // -journal, -wal, -shm
-           || nev == MappaZar::FajlNev();
-}
-
 // Files from this size on are deflated side by side in pieces.
 constexpr qint64 NagyFajl = 8 << 20;
 
@@ -60,7 +53,7 @@ void Keszit(const Adatforras& forras, const QString& zipFajl) {
     const QDir mappa(adatMappa);
     if (!mappa.exists())
         throw PelvanoHiba(QStringLiteral("Nem létező adatbázis mappa: ") + adatMappa);
-    const QString adatFajl = QFileInfo(SqliteMotor::AdatFajl(adatMappa)).fileName();
+    const QString adatFajl = QFileInfo(BeagyazottAdatbazis(adatMappa)).fileName();
 
     // A consistent copy of the database, taken in one read transaction; a
     // server's database is written as the embedded engine's file, so that
@@ -69,13 +62,13 @@ void Keszit(const Adatforras& forras, const QString& zipFajl) {
     if (!ideiglenes.isValid())
         throw PelvanoHiba(QStringLiteral("Nem hozható létre ideiglenes mappa."));
     const QString pillanatkep = ideiglenes.filePath(adatFajl);
-    const bool vanAdatbazis = forras.szerveren() || QFileInfo::exists(mappa.filePath(adatFajl));
+    const bool vanAdatbazis = MotorLetrehoz(forras)->vanAdatbazis(forras);
     if (vanAdatbazis) {
         // A connection of its own in each thread (the daily archive runs
         // beside the window's work).
         Kapcsolat k(QStringLiteral("archivalas_%1").arg(quintptr(QThread::currentThreadId())));
         k.nyit(forras);
-        k.pillanatkep(pillanatkep);
+        Masolas::Pillanatkep(k, pillanatkep);
         k.zar();
     }
 
@@ -97,7 +90,7 @@ void Keszit(const Adatforras& forras, const QString& zipFajl) {
     while (it.hasNext()) {
         const QFileInfo f(it.next());
         const QString relativ = mappa.relativeFilePath(f.absoluteFilePath());
-        if (f.absoluteFilePath() == celAbs || OldalFajl(relativ, adatFajl) || relativ == adatFajl)
+        if (f.absoluteFilePath() == celAbs || AdatbazisFajl(relativ))
             continue;
         fajlok.append({relativ, f.absoluteFilePath()});
     }

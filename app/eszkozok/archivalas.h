@@ -6,7 +6,7 @@
 // side files (journal, WAL) are left out, and the archive never holds
 // itself.
 
-#include "motor.h"
+#include "data/motor/motor.h"
 #include <QDate>
 
 #include <QString>

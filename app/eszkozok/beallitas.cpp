@@ -1,6 +1,6 @@
-#include "eszkozok/beallitas.h"
+#include "app/eszkozok/beallitas.h"
 
-#include "kapcsolat.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "eszkozok/napiarchiv.h"
+#include "app/eszkozok/napiarchiv.h"
 
-#include "eszkozok/archivalas.h"
+#include "app/eszkozok/archivalas.h"
 
 #include <QDir>
 #include <QFileInfo>

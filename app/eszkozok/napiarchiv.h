@@ -5,7 +5,7 @@
 // is there already; after it the daily archives older than the days to keep
 // are deleted. Only files named yyyymmdd.zip (a real date) are ever deleted.
 
-#include "motor.h"
+#include "data/motor/motor.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "eszkozok/tfrm_beallit.h"
+#include "app/eszkozok/tfrm_beallit.h"
 
-#include "fajlparbeszed.h"
-#include "foablak/tbeall.h"
-#include "kapcsolat.h"
-#include "parbeszed.h"
+#include "app/kozos/tbeall.h"
+#include "common/fajlparbeszed.h"
+#include "common/parbeszed.h"
+#include "data/kapcsolat.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

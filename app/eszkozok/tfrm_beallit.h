@@ -4,7 +4,7 @@
 // folder of this program folder, and the shared switch that makes every
 // workstation ask for a login. They take effect at the next start.
 
-#include "eszkozok/beallitas.h"
+#include "app/eszkozok/beallitas.h"
 
 #include <QDialog>
 

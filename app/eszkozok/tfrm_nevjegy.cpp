@@ -1,9 +1,9 @@
-#include "eszkozok/tfrm_nevjegy.h"
+#include "app/eszkozok/tfrm_nevjegy.h"
 
-#include "ikonok.h"
-#include "keszito.h"
-#include "parbeszed.h"
-#include "termek.h"
+#include "common/ikonok.h"
+#include "common/keszito.h"
+#include "common/parbeszed.h"
+#include "common/termek.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "eszkozok/tfrm_readme.h"
+#include "app/eszkozok/tfrm_readme.h"
 
-#include "keszito.h"
-#include "parbeszed.h"
+#include "common/keszito.h"
+#include "common/parbeszed.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "eszkozok/tomoritettforras.h"
+#include "app/eszkozok/tomoritettforras.h"
 
 #include <QFile>
 #include <QFileInfo>

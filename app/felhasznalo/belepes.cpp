@@ -1,8 +1,9 @@
-#include "felhasznalo/belepes.h"
+#include "app/felhasznalo/belepes.h"
 
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "seged.h"
+#include "common/bevitelablak.h"
+#include "common/seged.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 

@@ -2,7 +2,7 @@
 
 // The login check, the login log and the password change, without a window.
 
-#include "foablak/tbeall.h"
+#include "app/kozos/tbeall.h"
 
 #include <QDateTime>
 #include <QString>

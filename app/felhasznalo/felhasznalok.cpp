@@ -1,8 +1,8 @@
-#include "felhasznalo/felhasznalok.h"
+#include "app/felhasznalo/felhasznalok.h"
 
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "seged.h"
+#include "common/seged.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 

@@ -1,13 +1,13 @@
-#include "felhasznalo/tfrm_felhasznalo.h"
+#include "app/felhasznalo/tfrm_felhasznalo.h"
 
-#include "felhasznalo/felhasznalok.h"
-#include "felhasznalo/tfrm_felhasznaloszerkeszt.h"
-#include "foablak/akciok.h"
-#include "ikonok.h"
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "parbeszed.h"
-#include "seged.h"
+#include "app/felhasznalo/felhasznalok.h"
+#include "app/felhasznalo/tfrm_felhasznaloszerkeszt.h"
+#include "common/ablakakciok.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
-#include "felhasznalo/tfrm_felhasznaloszerkeszt.h"
+#include "app/felhasznalo/tfrm_felhasznaloszerkeszt.h"
 
-#include "felhasznalo/felhasznalok.h"
-#include "jelszo.h"
-#include "kapcsolat.h"
-#include "parbeszed.h"
-#include "seged.h"
+#include "app/felhasznalo/felhasznalok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/jelszo.h"
+#include "data/kapcsolat.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "felhasznalo/tfrm_login.h"
+#include "app/felhasznalo/tfrm_login.h"
 
-#include "jelszo.h"
-#include "parbeszed.h"
-#include "sema.h"
+#include "common/parbeszed.h"
+#include "data/jelszo.h"
+#include "data/sema/sema.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 // The login dialog "Belépés azonosítás".
 
-#include "felhasznalo/belepes.h"
+#include "app/felhasznalo/belepes.h"
 
 #include <QDialog>
 

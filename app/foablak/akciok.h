@@ -4,6 +4,8 @@
 // and picture, and the order in which the menus, toolbars and pop-up menus
 // offer them.
 
+#include "common/ablakakciok.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
@@ -33,15 +35,5 @@ QHash<QString, QAction*> Letrehoz(QWidget* ablak);
 const QList<QPair<QString, QStringList>>& FoMenu();
 // The items of the filter menu ("Szűrés" sub-menu, toolbar drop-down).
 const QStringList& SzuroMenu();
-// An action of a window: caption also as tool tip and status hint, its
-// shortcuts working while the window is active.
-QAction* Uj(QWidget* ablak, const char* nev, const QString& felirat,
-            const QList<QKeySequence>& billentyuk, const char* ikon);
-
-// A fixed toolbar of small icons inside a dialog.
-QToolBar* EszkozTar(QWidget* ablak, const QString& nev);
-
-// Fills a menu or a toolbar with the named actions; "-" adds a separator.
-void Feltolt(QWidget* cel, const QStringList& nevek, const QHash<QString, QAction*>& akciok);
 
 } // namespace Akciok

@@ -1,10 +1,10 @@
-#include "foablak/inditas.h"
+#include "app/foablak/inditas.h"
 
-#include "adatzar.h"
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "motorhiba.h"
-#include "seged.h"
+#include "common/hiba.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/motor/adatzar.h"
+#include "data/motor/motorhiba.h"
 
 #include <QDir>
 #include <QFileInfo>

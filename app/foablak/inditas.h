@@ -4,8 +4,8 @@
 // sub-folders, the data folder that Pelvano.ini names, and the connection
 // with the folder's lock.
 
-#include "motor.h"
-#include "pelvanoini.h"
+#include "common/pelvanoini.h"
+#include "data/motor/motor.h"
 
 class Kapcsolat;
 class AdatZar;

@@ -1,6 +1,6 @@
-#include "foablak/racs.h"
+#include "app/foablak/racs.h"
 
-#include "ikonok.h"
+#include "common/ikonok.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "foablak/tfrm_logo.h"
+#include "app/foablak/tfrm_logo.h"
 
-#include "parbeszed.h"
+#include "common/parbeszed.h"
 
 #include <QBitmap>
 #include <QPainter>

@@ -4,11 +4,11 @@
 // the current plan, its menus, toolbars and status bar; start-up and the
 // close that writes Pelvano.ini.
 
-#include "adatzar.h"
-#include "foablak/tbeall.h"
-#include "kapcsolat.h"
-#include "termek.h"
-#include "torzs/torzs.h"
+#include "app/kozos/tbeall.h"
+#include "app/torzs/torzs.h"
+#include "common/termek.h"
+#include "data/kapcsolat.h"
+#include "data/motor/adatzar.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
-#include "kiadas/kiadas.h"
+#include "app/kiadas/kiadas.h"
 
-#include "ertekszoveg.h"
-#include "kapcsolat.h"
-#include "seged.h"
+#include "common/seged.h"
+#include "data/ertekszoveg.h"
+#include "data/kapcsolat.h"
 
 #include <QSqlQuery>
 #include <QVariant>

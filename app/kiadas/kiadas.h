@@ -6,9 +6,9 @@
 // and stamps the open log record of its kind. Each issue and each return is
 // one transaction: the line and the log never disagree.
 
-#include "hiba.h"
-#include "kiadasnaplo.h"
-#include "lapkod.h"
+#include "common/hiba.h"
+#include "data/kiadasnaplo.h"
+#include "data/lapkod.h"
 
 #include <QDate>
 #include <QList>

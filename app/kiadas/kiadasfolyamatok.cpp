@@ -1,11 +1,11 @@
-#include "kiadas/kiadasfolyamatok.h"
+#include "app/kiadas/kiadasfolyamatok.h"
 
-#include "kapcsolat.h"
-#include "kiadas/tfrm_csopkiad.h"
-#include "kiadas/tfrm_kodvissza.h"
-#include "kiadas/tfrm_levkiad.h"
-#include "seged.h"
-#include "tablamodell.h"
+#include "app/kiadas/tfrm_csopkiad.h"
+#include "app/kiadas/tfrm_kodvissza.h"
+#include "app/kiadas/tfrm_levkiad.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // refuses with the user's message what the state does not allow, and reads
 // the line table again afterwards.
 
-#include "kiadas/kiadas.h"
+#include "app/kiadas/kiadas.h"
 
 class Kapcsolat;
 class QWidget;

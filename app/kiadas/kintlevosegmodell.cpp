@@ -1,4 +1,4 @@
-#include "kiadas/kintlevosegmodell.h"
+#include "app/kiadas/kintlevosegmodell.h"
 
 #include <QColor>
 #include <QFont>

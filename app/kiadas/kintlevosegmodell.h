@@ -2,7 +2,7 @@
 
 // The holders of what is out as a tree for the window.
 
-#include "kintlevosegek.h"
+#include "data/kintlevosegek.h"
 
 #include <QAbstractItemModel>
 

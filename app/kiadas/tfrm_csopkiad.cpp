@@ -1,10 +1,10 @@
-#include "kiadas/tfrm_csopkiad.h"
+#include "app/kiadas/tfrm_csopkiad.h"
 
-#include "kapcsolat.h"
-#include "kiadas/kiadas.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "trptkiadas.h"
+#include "app/kiadas/kiadas.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "reports/trptkiadas.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 // drawing set of every marked line, "Nyomtat" then prints the issue sheet of
 // the group.
 
-#include "lapkod.h"
+#include "data/lapkod.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "kiadas/tfrm_kiadbongeszo.h"
+#include "app/kiadas/tfrm_kiadbongeszo.h"
 
-#include "foablak/akciok.h"
-#include "ikonok.h"
-#include "kapcsolat.h"
-#include "kiadas/trptkiadott.h"
-#include "kiadasnaplo.h"
-#include "parbeszed.h"
-#include "seged.h"
+#include "app/kiadas/trptkiadott.h"
+#include "common/ablakakciok.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
 
 #include <QAction>
 #include <QHeaderView>

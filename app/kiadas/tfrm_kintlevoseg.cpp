@@ -1,12 +1,12 @@
-#include "kiadas/tfrm_kintlevoseg.h"
+#include "app/kiadas/tfrm_kintlevoseg.h"
 
-#include "ikonok.h"
-#include "kintlevoseglista.h"
-#include "lekerdezes/szovegexport.h"
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "parbeszed.h"
-#include "riportkimenet.h"
-#include "seged.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "reports/kintlevoseglista.h"
+#include "reports/riportkimenet.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

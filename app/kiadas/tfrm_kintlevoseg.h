@@ -7,7 +7,7 @@
 // item closes the window on that plan and line; "Nyomtatás" gives the same
 // as a report or as delimited text.
 
-#include "kiadas/kintlevosegmodell.h"
+#include "app/kiadas/kintlevosegmodell.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "kiadas/tfrm_kodvissza.h"
+#include "app/kiadas/tfrm_kodvissza.h"
 
-#include "kiadas/kiadas.h"
-#include "motorhiba.h"
-#include "parbeszed.h"
-#include "seged.h"
+#include "app/kiadas/kiadas.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/motor/motorhiba.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -10,7 +10,7 @@
 // every Enter and F5 the box is empty and has the focus, ready for the next
 // scan.
 
-#include "lapkod.h"
+#include "data/lapkod.h"
 
 #include <QDialog>
 

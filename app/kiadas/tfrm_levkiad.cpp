@@ -1,9 +1,9 @@
-#include "kiadas/tfrm_levkiad.h"
+#include "app/kiadas/tfrm_levkiad.h"
 
-#include "kapcsolat.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "trptkiadas.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "reports/trptkiadas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // the line as it will be after the issue, the recipient, the authoriser and
 // the note; "Kiad" issues once, "Nyomtat" then prints the issue sheet.
 
-#include "kiadas/kiadas.h"
+#include "app/kiadas/kiadas.h"
 
 #include <QDialog>
 #include <QStringList>

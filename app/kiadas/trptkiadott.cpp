@@ -1,10 +1,10 @@
-#include "kiadas/trptkiadott.h"
+#include "app/kiadas/trptkiadott.h"
 
-#include "kapcsolat.h"
-#include "kiadasnaplo.h"
-#include "lekerdezes/szovegexport.h"
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "riportkimenet.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
+#include "reports/riportkimenet.h"
 
 void PrintKiadott(Kapcsolat& k, QChar fajta, bool csakKint, QWidget* szulo) {
     const KiadasSzuro szuro{fajta, csakKint};

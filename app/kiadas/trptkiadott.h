@@ -4,7 +4,7 @@
 // or only what is still out, with plan, line, issue date, recipient and
 // return date.
 
-#include "kiadottlista.h"
+#include "reports/kiadottlista.h"
 
 class Kapcsolat;
 class QWidget;

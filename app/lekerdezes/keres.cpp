@@ -1,6 +1,6 @@
-#include "lekerdezes/keres.h"
+#include "app/lekerdezes/keres.h"
 
-#include "tervlista.h"
+#include "data/tervlista.h"
 
 #include <QLocale>
 

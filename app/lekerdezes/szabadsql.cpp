@@ -1,8 +1,8 @@
-#include "lekerdezes/szabadsql.h"
+#include "app/lekerdezes/szabadsql.h"
 
-#include "eredmenytar.h"
-#include "kapcsolat.h"
-#include "seged.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/motor/eredmenytar.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // run, the SQL files, and the result as an item model that shows its first
 // rows at once and reads the rest of a large result while the user looks.
 
-#include "lekerdezes/szovegexport.h"
+#include "app/lekerdezes/szovegexport.h"
 
 #include <QAbstractTableModel>
 #include <QElapsedTimer>

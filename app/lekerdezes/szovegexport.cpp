@@ -1,10 +1,11 @@
-#include "lekerdezes/szovegexport.h"
+#include "app/lekerdezes/szovegexport.h"
 
-#include "hiba.h"
-#include "kapcsolat.h"
-#include "seged.h"
-#include "sema.h"
-#include "tervlista.h"
+#include "common/hiba.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/motor/motorok.h"
+#include "data/sema/sema.h"
+#include "data/tervlista.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>

@@ -6,8 +6,8 @@
 // the one of the export dialog (captions, chosen columns, qualifiers, "BLOB"
 // for large columns).
 
-#include "ertekszoveg.h"
-#include "sorolvaso.h"
+#include "data/ertekszoveg.h"
+#include "data/motor/sorolvaso.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,10 +1,10 @@
-#include "lekerdezes/tfrm_hatarolt.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
 
-#include "fajlparbeszed.h"
-#include "hiba.h"
-#include "lekerdezes/szovegexport.h"
-#include "parbeszed.h"
-#include "seged.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "common/fajlparbeszed.h"
+#include "common/hiba.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "lekerdezes/tfrm_keres.h"
+#include "app/lekerdezes/tfrm_keres.h"
 
-#include "kapcsolat.h"
-#include "lekerdezes/keres.h"
-#include "parbeszed.h"
-#include "seged.h"
+#include "app/lekerdezes/keres.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "lekerdezes/tfrm_sql.h"
+#include "app/lekerdezes/tfrm_sql.h"
 
-#include "fajlparbeszed.h"
-#include "foablak/akciok.h"
-#include "ikonok.h"
-#include "kapcsolat.h"
-#include "lekerdezes/szabadsql.h"
-#include "lekerdezes/szovegexport.h"
-#include "seged.h"
+#include "app/lekerdezes/szabadsql.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "common/ablakakciok.h"
+#include "common/fajlparbeszed.h"
+#include "common/ikonok.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

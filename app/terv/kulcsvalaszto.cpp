@@ -1,7 +1,7 @@
-#include "terv/kulcsvalaszto.h"
+#include "app/terv/kulcsvalaszto.h"
 
-#include "parbeszed.h"
-#include "seged.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

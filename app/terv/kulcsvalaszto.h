@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terv/tervmuveletek.h"
+#include "app/terv/tervmuveletek.h"
 
 #include <QComboBox>
 #include <QVariant>

@@ -1,8 +1,8 @@
-#include "terv/mezokotes.h"
+#include "app/terv/mezokotes.h"
 
-#include "hiba.h"
-#include "seged.h"
-#include "tablamodell.h"
+#include "common/hiba.h"
+#include "common/seged.h"
+#include "data/tablamodell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

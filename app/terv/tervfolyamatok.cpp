@@ -1,13 +1,13 @@
-#include "terv/tervfolyamatok.h"
+#include "app/terv/tervfolyamatok.h"
 
-#include "kapcsolat.h"
-#include "kiadas/kiadas.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "terv/tervmuveletek.h"
-#include "terv/tfrm_sorszerkeszt.h"
-#include "terv/tfrm_szerkeszt.h"
+#include "app/kiadas/kiadas.h"
+#include "app/terv/tervmuveletek.h"
+#include "app/terv/tfrm_sorszerkeszt.h"
+#include "app/terv/tfrm_szerkeszt.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
 
 #include <QSqlQuery>
 

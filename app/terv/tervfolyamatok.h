@@ -4,7 +4,7 @@
 // edited in its dialog, deleted after the question "Valóban töröljem a
 // sort?". The window-free operations they build on: tervmuveletek.h.
 
-#include "torzs/torzs.h"
+#include "app/torzs/torzs.h"
 
 class Kapcsolat;
 class QWidget;

@@ -1,9 +1,9 @@
-#include "terv/tervmuveletek.h"
+#include "app/terv/tervmuveletek.h"
 
-#include "kapcsolat.h"
-#include "kiadas/kiadas.h"
-#include "seged.h"
-#include "tablamodell.h"
+#include "app/kiadas/kiadas.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
 
 #include <QSqlQuery>
 

@@ -5,7 +5,7 @@
 // the numbered lines of a plan (the next number, a new line, deletion with
 // renumbering). The dialog flows that use them: tervfolyamatok.h.
 
-#include "torzs/torzs.h"
+#include "app/torzs/torzs.h"
 
 #include <QDate>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "terv/tervriportok.h"
+#include "app/terv/tervriportok.h"
 
-#include "kapcsolat.h"
-#include "lekerdezes/szovegexport.h"
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "riportkimenet.h"
-#include "tervlista.h"
+#include "app/lekerdezes/szovegexport.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "data/kapcsolat.h"
+#include "data/tervlista.h"
+#include "reports/riportkimenet.h"
 
 #include <QSqlQuery>
 

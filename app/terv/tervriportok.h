@@ -3,7 +3,7 @@
 // The two reports of the plan register started from the main window with
 // the output choice (their layouts: tervriport.h).
 
-#include "tervriport.h"
+#include "reports/tervriport.h"
 
 class Kapcsolat;
 class TervListaModell;

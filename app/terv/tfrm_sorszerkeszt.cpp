@@ -1,10 +1,10 @@
-#include "terv/tfrm_sorszerkeszt.h"
+#include "app/terv/tfrm_sorszerkeszt.h"
 
-#include "ikonok.h"
-#include "parbeszed.h"
-#include "tablamodell.h"
-#include "terv/lapok.h"
-#include "terv/tfrm_szerkeszt.h"
+#include "app/kozos/lapok.h"
+#include "app/terv/tfrm_szerkeszt.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "data/tablamodell.h"
 
 #include <QCheckBox>
 #include <QDataWidgetMapper>

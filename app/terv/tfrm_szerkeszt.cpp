@@ -1,11 +1,11 @@
-#include "terv/tfrm_szerkeszt.h"
+#include "app/terv/tfrm_szerkeszt.h"
 
-#include "hiba.h"
-#include "ikonok.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "terv/lapok.h"
+#include "app/kozos/lapok.h"
+#include "common/hiba.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/tablamodell.h"
 
 #include <QApplication>
 #include <QCheckBox>

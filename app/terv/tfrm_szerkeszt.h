@@ -5,10 +5,10 @@
 // or from the master lists in pick mode, its fields bound to the row
 // (mezokotes.h).
 
-#include "terv/kulcsvalaszto.h"
-#include "terv/mezokotes.h"
-#include "terv/tervmuveletek.h"
-#include "torzs/torzs.h"
+#include "app/terv/kulcsvalaszto.h"
+#include "app/terv/mezokotes.h"
+#include "app/terv/tervmuveletek.h"
+#include "app/torzs/torzs.h"
 
 #include <QComboBox>
 #include <QDialog>

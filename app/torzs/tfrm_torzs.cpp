@@ -1,15 +1,15 @@
-#include "torzs/tfrm_torzs.h"
+#include "app/torzs/tfrm_torzs.h"
 
-#include "foablak/akciok.h"
+#include "common/ablakakciok.h"
 
-#include "hiba.h"
-#include "ikonok.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "tablamodell.h"
-#include "torzs/tfrm_torzs_szerkeszt.h"
-#include "torzs/torzslogika.h"
-#include "tqrgridprint.h"
+#include "app/torzs/tfrm_torzs_szerkeszt.h"
+#include "app/torzs/torzslogika.h"
+#include "common/hiba.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/tablamodell.h"
+#include "reports/tqrgridprint.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The list window of the master lists: one pattern (Tfrm_Torzs) and its six
 // members, in browse mode and in pick mode ("Valaszto").
 
-#include "torzs/torzs.h"
+#include "app/torzs/torzs.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
-#include "torzs/tfrm_torzs_szerkeszt.h"
+#include "app/torzs/tfrm_torzs_szerkeszt.h"
 
-#include "hiba.h"
-#include "ikonok.h"
-#include "parbeszed.h"
-#include "seged.h"
-#include "sema.h"
-#include "tablamodell.h"
-#include "terv/lapok.h"
-#include "torzs/torzslogika.h"
+#include "app/kozos/lapok.h"
+#include "app/torzs/torzslogika.h"
+#include "common/hiba.h"
+#include "common/ikonok.h"
+#include "common/parbeszed.h"
+#include "common/seged.h"
+#include "data/sema/sema.h"
+#include "data/tablamodell.h"
 
 #include <QDataWidgetMapper>
 #include <QFocusEvent>

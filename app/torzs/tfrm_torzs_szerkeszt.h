@@ -7,7 +7,7 @@
 // dialog stays open with the row pending. Every other way out leaves the row
 // to be discarded by the list window.
 
-#include "torzs/torzs.h"
+#include "app/torzs/torzs.h"
 
 #include <QDialog>
 #include <memory>

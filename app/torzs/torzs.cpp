@@ -1,4 +1,4 @@
-#include "torzs/torzs.h"
+#include "app/torzs/torzs.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "torzs/torzslogika.h"
+#include "app/torzs/torzslogika.h"
 
-#include "kapcsolat.h"
-#include "seged.h"
-#include "tablamodell.h"
+#include "common/seged.h"
+#include "data/kapcsolat.h"
+#include "data/tablamodell.h"
 
 #include <QSqlQuery>
 

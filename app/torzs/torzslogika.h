@@ -5,7 +5,7 @@
 // it and finding it again, deleting with the next current row, and the town
 // of a postal code.
 
-#include "torzs/torzs.h"
+#include "app/torzs/torzs.h"
 
 #include <QString>
 #include <memory>

@@ -3,7 +3,7 @@
 // What an operation of the maintenance tool showed, in order: "max 12",
 // "lep", "alap", "allapot <text>", "hiba <text>", "uzenet <text>".
 
-#include "karbantarto.h"
+#include "maint/karbantarto.h"
 
 #include <QRegularExpression>
 #include <QStringList>

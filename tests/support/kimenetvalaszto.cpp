@@ -1,7 +1,7 @@
-#include "kimenetvalaszto.h"
+#include "tests/support/kimenetvalaszto.h"
 
-#include "lekerdezes/tfrm_hatarolt.h"
-#include "tfrm_nyomvalaszt.h"
+#include "app/lekerdezes/tfrm_hatarolt.h"
+#include "reports/tfrm_nyomvalaszt.h"
 
 #include <QPushButton>
 #include <QRadioButton>

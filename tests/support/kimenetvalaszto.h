@@ -2,7 +2,7 @@
 
 // The output choice of the reports (preview, print, CSV) answered by a test.
 
-#include "modalis.h"
+#include "tests/support/modalis.h"
 
 class Tfrm_Hatarolt;
 

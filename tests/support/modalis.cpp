@@ -1,4 +1,4 @@
-#include "modalis.h"
+#include "tests/support/modalis.h"
 
 #include <QDialog>
 #include <QList>

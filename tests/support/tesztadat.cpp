@@ -1,7 +1,7 @@
-#include "tesztadat.h"
+#include "tests/support/tesztadat.h"
 
-#include "kapcsolat.h"
-#include "sema.h"
+#include "data/kapcsolat.h"
+#include "data/sema/sema.h"
 
 #include <QFile>
 #include <QProcess>

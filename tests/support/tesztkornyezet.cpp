@@ -1,10 +1,10 @@
-#include "tesztkornyezet.h"
+#include "tests/support/tesztkornyezet.h"
 
-#include "adatmappa.h"
-#include "foablak/tfrm_main.h"
-#include "kapcsolat.h"
-#include "seged.h"
-#include "sqlitemotor.h"
+#include "app/foablak/tfrm_main.h"
+#include "common/seged.h"
+#include "data/adatmappa.h"
+#include "data/kapcsolat.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
 #include <QAction>
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 // Shared ground for the tests: fresh data folders built from the delivered
 // schema in temporary directories, and the paths of the build.
 
-#include "motor.h"
+#include "data/motor/motor.h"
 
 #include <QApplication>
 #include <QString>

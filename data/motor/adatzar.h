@@ -2,15 +2,15 @@
 
 // The lock between the programs on one data source: every running Pelvano
 // holds it shared for its whole run, the maintenance tool takes it
-// exclusively while it rebuilds tables. On a data folder it is the folder's
-// lock file (MappaZar); on a server an advisory lock of the server, held by
-// a connection of its own, so that it goes with the program that holds it
-// however that program ends.
+// exclusively while it rebuilds tables. The engine gives it (Motor::zarol):
+// on a data folder the folder's lock file (MappaZar), on a server an
+// advisory lock of the server.
 
-#include "mappazar.h"
-#include "motor.h"
+#include "data/motor/mappazar.h"
+#include "data/motor/motor.h"
 
 #include <QString>
+#include <memory>
 
 class AdatZar {
 public:
@@ -28,13 +28,8 @@ public:
     // server that cannot be reached).
     Eredmeny zar(const Adatforras& forras, Mod mod);
     void felold();
-    bool zarva() const;
-
-    // The advisory lock's key on the server (the same for every database;
-    // a lock is per database).
-    static constexpr qint64 SzerverKulcs = 0x50656c76616e6f; // "Pelvano"
+    bool zarva() const { return m_zar != nullptr; }
 
 private:
-    MappaZar m_mappa;
-    QString m_kapcsolat; // the server connection holding the lock, or empty
+    std::unique_ptr<MotorZar> m_zar;
 };

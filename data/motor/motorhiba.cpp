@@ -1,6 +1,4 @@
-#include "motorhiba.h"
-
-#include "sqlitebelso.h"
+#include "data/motor/motorhiba.h"
 
 #include <QSqlError>
 
@@ -96,38 +94,6 @@ MotorHelyzet SzovegHelyzet(const QString& motorSzoveg) {
     return MotorHelyzet::Egyeb;
 }
 
-// The server's conditions by their SQLSTATE (five characters; a class of
-// codes by its first two).
-struct Allapot {
-    const char* kod;
-    MotorHelyzet helyzet;
-};
-
-constexpr Allapot Allapotok[] = {
-    {"42P01", MotorHelyzet::NincsTabla}, {"42703", MotorHelyzet::NincsOszlop},
-    {"55P03", MotorHelyzet::Foglalt},    {"40P01", MotorHelyzet::Foglalt},
-    {"40001", MotorHelyzet::Foglalt},    {"25006", MotorHelyzet::CsakOlvashato},
-    {"53100", MotorHelyzet::Megtelt},    {"XX001", MotorHelyzet::Serult},
-    {"XX002", MotorHelyzet::Serult},     {"42601", MotorHelyzet::Egyeb},
-};
-
-MotorHelyzet SzerverHelyzet(const QSqlError& hiba) {
-    const QString kod = hiba.nativeErrorCode();
-    if (kod.size() != 5)
-        return MotorHelyzet::Egyeb;
-    // Connection exceptions; the session ended by the administrator or by
-    // the server's shutdown.
-    if (kod.startsWith(QLatin1String("08")) || kod == QLatin1String("57P01") ||
-        kod == QLatin1String("57P02"))
-        return MotorHelyzet::Megszakadt;
-    if (kod == QLatin1String("57P03"))
-        return MotorHelyzet::Elerhetetlen;
-    for (const Allapot& a : Allapotok)
-        if (kod == QLatin1String(a.kod))
-            return a.helyzet;
-    return MotorHelyzet::Egyeb;
-}
-
 } // namespace
 
 QString HelyzetMondat(MotorHelyzet helyzet) {
@@ -162,9 +128,4 @@ QString MotorSzoveg(const QSqlError& hiba) {
     if (db.isEmpty() || db == QLatin1String("not an error"))
         return hiba.driverText().trimmed();
     return db;
-}
-
-QString MotorUzenet(const QSqlError& hiba) {
-    const MotorHelyzet h = SqliteHelyzet(hiba);
-    return MotorHibaSzoveg(h == MotorHelyzet::Egyeb ? SzerverHelyzet(hiba) : h, MotorSzoveg(hiba));
 }

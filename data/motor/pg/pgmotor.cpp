@@ -1,11 +1,8 @@
-#include "pgmotor.h"
+#include "data/motor/pg/pgmotor.h"
 
-#include "adatmappa.h"
-#include "dialektus.h"
-#include "kapcsolat.h"
-#include "masolas.h"
-#include "pgbelso.h"
-#include "sqlitebelso.h"
+#include "data/motor/dialektus.h"
+#include "data/motor/pg/pgbelso.h"
+#include "data/motor/sqlite/sqlitebelso.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,7 +29,7 @@ constexpr int ElsoVarakozasMs = 100;
 QSqlQuery futtatVagyHiba(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
     return q;
 }
 
@@ -116,7 +113,7 @@ void PgMotor::megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures) {
     db.setPassword(QString());
     db.setConnectOptions(forras.szerver.trimmed());
     if (!db.open())
-        throw AdatbazisHiba(MotorUzenet(db.lastError()));
+        throw AdatbazisHiba(PgHibaUzenet(db.lastError()));
     try {
         futtatVagyHiba(db, QStringLiteral("SET client_min_messages TO warning"));
         futtatVagyHiba(db, QStringLiteral("SET DateStyle TO ISO, YMD"));
@@ -185,8 +182,8 @@ bool PgMotor::masraVarva(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
     ido.start();
     bool ok = proba();
     if (!ok && q.lastError().nativeErrorCode() == QLatin1String("55P03")) {
-        Kapcsolat::varakozasKezdodik();
-        const qint64 maradek = Kapcsolat::varakozasIdo() - ido.elapsed();
+        Varakozas::Kezdodik();
+        const qint64 maradek = Varakozas::Ido() - ido.elapsed();
         if (maradek > 0 &&
             (!tranzakcioban || seged.exec(QStringLiteral("ROLLBACK TO SAVEPOINT pelvano_varas"))) &&
             seged.exec(QStringLiteral("SET lock_timeout TO %1").arg(maradek))) {
@@ -230,7 +227,7 @@ QStringList PgMotor::tablak(const QSqlDatabase& db) const {
     // database.
     if (!q.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = "
                                "current_schema() ORDER BY tablename")))
-        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
     while (q.next())
         t << q.value(0).toString();
     return t;
@@ -296,7 +293,7 @@ QStringList PgMotor::atolvas(QSqlDatabase& db, const QString& sql, const QString
     q.setForwardOnly(true);
     const QString s = fordit(sql);
     if (!masraVarva(db, q, s, [&] { return q.exec(s); }))
-        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
     const QSqlRecord r = q.record();
     QStringList nevek;
     for (int i = 0; i < r.count(); ++i)
@@ -309,7 +306,7 @@ QStringList PgMotor::atolvas(QSqlDatabase& db, const QString& sql, const QString
         sor(ertekek.constData());
     }
     if (q.lastError().isValid())
-        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
     return nevek;
 }
 
@@ -329,13 +326,13 @@ public:
         {
             QSqlDatabase sajat = QSqlDatabase::cloneDatabase(db, m_nev);
             if (!sajat.open())
-                throw AdatbazisHiba(MotorUzenet(sajat.lastError()));
+                throw AdatbazisHiba(PgHibaUzenet(sajat.lastError()));
         }
         try {
             const QString s = EgyLekerdezes(sql);
             // Its own connection waits for other workstations as long as
             // statements do.
-            futtat(QStringLiteral("SET lock_timeout TO %1").arg(Kapcsolat::varakozasIdo()));
+            futtat(QStringLiteral("SET lock_timeout TO %1").arg(Varakozas::Ido()));
             futtat(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
             m_kezdve = true;
             futtat(QStringLiteral("DECLARE pelvano_kurzor NO SCROLL CURSOR FOR ") + s);
@@ -377,7 +374,7 @@ public:
         QSqlQuery q(QSqlDatabase::database(m_nev, false));
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("FETCH FORWARD %1 FROM pelvano_kurzor").arg(legfeljebb))) {
-            const QString uzenet = MotorUzenet(q.lastError());
+            const QString uzenet = PgHibaUzenet(q.lastError());
             q = QSqlQuery();
             lezar();
             throw AdatbazisHiba(uzenet);
@@ -425,7 +422,7 @@ private:
     QSqlQuery futtat(const QString& sql) {
         QSqlQuery q(QSqlDatabase::database(m_nev, false));
         if (!q.exec(sql))
-            throw AdatbazisHiba(MotorUzenet(q.lastError()));
+            throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
         return q;
     }
 
@@ -539,15 +536,91 @@ qint64 PgMotor::kulcsSzamlaloOlvas(QSqlDatabase& db, const QString& tabla) {
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
-void PgMotor::pillanatkep(QSqlDatabase& db, const QString& fajl) {
-    // The server's records in a new embedded database of the same schema,
-    // read in one snapshot by a connection of its own.
+void PgMotor::fajlLetrehoz(QSqlDatabase&, const QString& fajl) {
+    throw AdatbazisHiba(QStringLiteral("the server keeps no database file: %1").arg(fajl));
+}
+
+namespace {
+// The advisory lock, held as long as its connection is open.
+class SzerverZar : public MotorZar {
+public:
+    explicit SzerverZar(QString kapcsolat) : m_kapcsolat(std::move(kapcsolat)) {}
+    ~SzerverZar() override {
+        {
+            QSqlDatabase d = QSqlDatabase::database(m_kapcsolat, false);
+            if (d.isOpen())
+                d.close(); // the server lets go of a session's locks with it
+        }
+        QSqlDatabase::removeDatabase(m_kapcsolat);
+    }
+
+private:
+    QString m_kapcsolat;
+};
+} // namespace
+
+std::unique_ptr<MotorZar> PgMotor::zarol(const Adatforras& forras, MappaZar::Mod mod,
+                                         MappaZar::Eredmeny& eredmeny) const {
     const QString nev =
-        QStringLiteral("pelvano_pillanat_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    Kapcsolat honnan(nev + QStringLiteral("_be"));
-    honnan.nyit(Adatforras{QString(), db.connectOptions()});
-    Kapcsolat hova(nev + QStringLiteral("_ki"));
-    hova.letrehoz(fajl);
-    Adatmappa::SemaLetrehoz(hova);
-    Masolas::Tablak(honnan, hova);
+        QStringLiteral("pelvano_zar_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    eredmeny = MappaZar::Eredmeny::Nincs;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nev);
+        d.setConnectOptions(forras.szerver.trimmed());
+        if (d.open()) {
+            QSqlQuery q(d);
+            const QString fv = mod == MappaZar::Mod::Kizarolagos
+                                   ? QStringLiteral("pg_try_advisory_lock")
+                                   : QStringLiteral("pg_try_advisory_lock_shared");
+            if (q.exec(QStringLiteral("SELECT %1(%2)").arg(fv).arg(ZarKulcs)) && q.next())
+                eredmeny =
+                    q.value(0).toBool() ? MappaZar::Eredmeny::Kesz : MappaZar::Eredmeny::Foglalt;
+        }
+        if (eredmeny != MappaZar::Eredmeny::Kesz && d.isOpen())
+            d.close();
+    }
+    if (eredmeny == MappaZar::Eredmeny::Kesz)
+        return std::make_unique<SzerverZar>(nev);
+    QSqlDatabase::removeDatabase(nev);
+    return nullptr;
+}
+
+namespace {
+
+// The server's conditions by their SQLSTATE (five characters; a class of
+// codes by its first two).
+struct Allapot {
+    const char* kod;
+    MotorHelyzet helyzet;
+};
+
+constexpr Allapot Allapotok[] = {
+    {"42P01", MotorHelyzet::NincsTabla}, {"42703", MotorHelyzet::NincsOszlop},
+    {"55P03", MotorHelyzet::Foglalt},    {"40P01", MotorHelyzet::Foglalt},
+    {"40001", MotorHelyzet::Foglalt},    {"25006", MotorHelyzet::CsakOlvashato},
+    {"53100", MotorHelyzet::Megtelt},    {"XX001", MotorHelyzet::Serult},
+    {"XX002", MotorHelyzet::Serult},     {"42601", MotorHelyzet::Egyeb},
+};
+
+} // namespace
+
+MotorHelyzet SzerverHelyzet(const QSqlError& hiba) {
+    const QString kod = hiba.nativeErrorCode();
+    if (kod.size() != 5)
+        return MotorHelyzet::Egyeb;
+    // Connection exceptions; the session ended by the administrator or by
+    // the server's shutdown.
+    if (kod.startsWith(QLatin1String("08")) || kod == QLatin1String("57P01") ||
+        kod == QLatin1String("57P02"))
+        return MotorHelyzet::Megszakadt;
+    if (kod == QLatin1String("57P03"))
+        return MotorHelyzet::Elerhetetlen;
+    for (const Allapot& a : Allapotok)
+        if (kod == QLatin1String(a.kod))
+            return a.helyzet;
+    return MotorHelyzet::Egyeb;
+}
+
+QString PgHibaUzenet(const QSqlError& hiba) {
+    return MotorHibaSzoveg(SzerverHelyzet(hiba), MotorSzoveg(hiba));
 }

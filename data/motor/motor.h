@@ -5,10 +5,13 @@
 // width rule of text columns, the Hungarian order, maintenance) lives behind
 // Motor, so that a second engine is one new implementation of it.
 
-#include "eredmenytar.h"
-#include "motorhiba.h"
-#include "sorolvaso.h"
+#include "data/motor/eredmenytar.h"
+#include "data/motor/mappazar.h"
+#include "data/motor/motorhiba.h"
+#include "data/motor/sorolvaso.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -30,11 +33,37 @@ struct Adatforras {
     bool szerveren() const { return !szerver.trimmed().isEmpty(); }
 };
 
+// A table or column name for SQL: between double quotes, inner quotes
+// doubled.
+QString SqlNev(const QString& nev);
+
+// Date and date-time values as the tables store them.
+QString DatumSzoveg(const QDate& d);         // YYYY-MM-DD
+QString DatumIdoSzoveg(const QDateTime& dt); // YYYY-MM-DD HH:MM:SS
+
+// How long a statement waits for another workstation's hold on the
+// database before it fails, and who is told, once per statement, that it
+// has begun to wait (the programs show the wait cursor then). Both hold
+// for every connection of the process (Kapcsolat sets them).
+namespace Varakozas {
+constexpr int AlapMs = 10000;
+int Ido();
+void SetIdo(int ms);
+void SetJelzo(std::function<void()> jelzo);
+// Tells the listener (the engines call it when they begin to wait).
+void Kezdodik();
+} // namespace Varakozas
+
+// A lock between the programs on one data source, held while it lives
+// (see AdatZar).
+class MotorZar {
+public:
+    virtual ~MotorZar() = default;
+};
+
+// A database engine (data/motor/motorok.h gives the one of a data source).
 class Motor {
 public:
-    // The engine of a data source.
-    static std::unique_ptr<Motor> Letrehoz(const Adatforras& forras);
-
     virtual ~Motor() = default;
     virtual QString driver() const = 0;
     // Sets up and opens `db` on the data source; a source without a usable
@@ -44,6 +73,25 @@ public:
     // Whether the connection still reaches its database (a server's
     // connection is lost when the server restarts or the network drops).
     virtual bool el(const QSqlDatabase& db) const { return db.isOpen(); }
+    // Whether the database is reached over a connection that can be lost
+    // while the program runs (and made again).
+    virtual bool tavoli() const { return false; }
+    // Creates a new, empty database file of the engine's own and opens `db`
+    // on it (an engine without database files throws AdatbazisHiba).
+    virtual void fajlLetrehoz(QSqlDatabase& db, const QString& fajl) = 0;
+
+    // The data source seen from outside the engine. Whether it has a
+    // database to open (a folder may have none yet).
+    virtual bool vanAdatbazis(const Adatforras& forras) const = 0;
+    // What a message names as the database (its file, or the server).
+    virtual QString adatbazisNeve(const Adatforras& forras) const = 0;
+    // Whether the database lives in the data folder itself (so that the
+    // old file engine's tables of the folder can be taken over into it).
+    virtual bool mappabanTarol() const = 0;
+    // Takes the lock between the programs on the data source without
+    // waiting; null, with `eredmeny` Foglalt or Nincs, when not taken.
+    virtual std::unique_ptr<MotorZar> zarol(const Adatforras& forras, MappaZar::Mod mod,
+                                            MappaZar::Eredmeny& eredmeny) const = 0;
     // Before the schema is built in a new database, in the same
     // transaction: what the engine keeps in the database beside the
     // tables, for every connection (nothing by default: the embedded
@@ -54,7 +102,7 @@ public:
     // Runs a statement (the engine's SQL) on `q` (a query of `db`) with its
     // named parameters; false when it failed (q.lastError() tells why). A
     // statement that waits for another workstation tells the waiting
-    // listener (Kapcsolat::varakozasKezdodik) and gives up after the
+    // listener (Varakozas::Kezdodik) and gives up after the
     // waiting time.
     virtual bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
                            const QVariantMap& parameterek) = 0;
@@ -134,8 +182,13 @@ public:
     // the table has no AUTOINC column).
     virtual qint64 kulcsSzamlaloOlvas(QSqlDatabase& db, const QString& tabla) = 0;
 
+    // The statement that begins a read-only transaction which sees the
+    // database as it stood at its start while others write.
+    virtual QString pillanatKezdet() const = 0;
     // Writes a consistent snapshot of the whole database (taken in one read
-    // transaction while others may write) as a new embedded database file:
-    // the form every archive holds, whichever engine it came from.
-    virtual void pillanatkep(QSqlDatabase& db, const QString& fajl) = 0;
+    // transaction while others may write) as a new embedded database file,
+    // the form every archive holds, when the engine writes that file
+    // itself; false when it does not (Masolas::Pillanatkep copies the
+    // records then).
+    virtual bool pillanatkep(QSqlDatabase& db, const QString& fajl) = 0;
 };

@@ -2,7 +2,8 @@
 // What the server engine's files of the data layer share; nothing outside
 // data/ includes this.
 
-#include "sorolvaso.h"
+#include "data/motor/motorhiba.h"
+#include "data/motor/sorolvaso.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QSqlDriver;
+class QSqlError;
 struct pg_conn;
 
 // The libpq connection of Qt's PostgreSQL driver, or nullptr when the
@@ -38,3 +40,9 @@ using PgFuttato = std::function<bool(QSqlQuery& q, const QString& sql)>;
 // AdatbazisHiba.
 std::unique_ptr<SorOlvaso> PgOlvaso(const QSqlDriver* driver, PgFuttato futtato,
                                     const QString& sql);
+
+// The condition of a server's error by its SQLSTATE (Egyeb for any other
+// error).
+MotorHelyzet SzerverHelyzet(const QSqlError& hiba);
+// The whole text of a failed Qt SQL operation on the server.
+QString PgHibaUzenet(const QSqlError& hiba);

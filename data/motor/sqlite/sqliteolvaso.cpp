@@ -1,7 +1,7 @@
 // A query read straight through SQLite: each value as the engine holds it,
 // the columns described as Qt's driver describes them.
 
-#include "sqlitebelso.h"
+#include "data/motor/sqlite/sqlitebelso.h"
 
 #include <sqlite3.h>
 

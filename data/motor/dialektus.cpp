@@ -1,6 +1,6 @@
-#include "dialektus.h"
+#include "data/motor/dialektus.h"
 
-#include "sema.h"
+#include "data/sema/sema.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "terv/lapok.h"
+#include "app/kozos/lapok.h"
 
-#include "ikonok.h"
+#include "common/ikonok.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 // text follows on its own line, so that an administrator still sees it. The
 // caller puts its fixed prefix in front ("SQL hiba:\r\n", "Hiba: ", …).
 
-#include "hiba.h"
+#include "common/hiba.h"
 
 #include <QString>
 
@@ -59,7 +59,3 @@ QString MotorHibaSzoveg(MotorHelyzet helyzet, const QString& motorSzoveg);
 // The engine's text of a failed Qt SQL operation: the database's message,
 // or the driver's when the database gave none.
 QString MotorSzoveg(const QSqlError& hiba);
-
-// The whole text of a failed Qt SQL operation (MotorHibaSzoveg of its
-// condition and text).
-QString MotorUzenet(const QSqlError& hiba);

@@ -1,4 +1,4 @@
-#include "sema.h"
+#include "data/sema/sema.h"
 
 namespace Sema {
 namespace {

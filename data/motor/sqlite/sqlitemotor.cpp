@@ -1,8 +1,7 @@
-#include "sqlitemotor.h"
+#include "data/motor/sqlite/sqlitemotor.h"
 
-#include "dialektus.h"
-#include "kapcsolat.h"
-#include "sqlitebelso.h"
+#include "data/motor/dialektus.h"
+#include "data/motor/sqlite/sqlitebelso.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +70,10 @@ MotorHelyzet SqliteHelyzet(const QSqlError& hiba) {
     return KodHelyzet(kod);
 }
 
+QString SqliteHibaUzenet(const QSqlError& hiba) {
+    return MotorHibaSzoveg(SqliteHelyzet(hiba), MotorSzoveg(hiba));
+}
+
 QString SqliteUzenet(sqlite3* h) {
     return MotorHibaSzoveg(KodHelyzet(sqlite3_errcode(h)), QString::fromUtf8(sqlite3_errmsg(h)));
 }
@@ -84,14 +87,14 @@ int masraVar(void*, int hanyadik) {
     static constexpr int Szunetek[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     constexpr int Db = int(std::size(Szunetek));
     if (hanyadik == 0)
-        Kapcsolat::varakozasKezdodik();
+        Varakozas::Kezdodik();
     int eddig = 0;
     for (int i = 0; i < hanyadik && i < Db; ++i)
         eddig += Szunetek[i];
     if (hanyadik > Db)
         eddig += (hanyadik - Db) * Szunetek[Db - 1];
     int szunet = hanyadik < Db ? Szunetek[hanyadik] : Szunetek[Db - 1];
-    const int ido = Kapcsolat::varakozasIdo();
+    const int ido = Varakozas::Ido();
     if (eddig + szunet > ido)
         szunet = ido - eddig;
     if (szunet <= 0)
@@ -291,7 +294,7 @@ void magyarKulcs(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 QSqlQuery futtatVagyHiba(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw AdatbazisHiba(MotorUzenet(q.lastError()));
+        throw AdatbazisHiba(SqliteHibaUzenet(q.lastError()));
     return q;
 }
 
@@ -324,13 +327,13 @@ void SqliteMotor::megnyit(QSqlDatabase& db, const Adatforras& forras, bool) {
                        QStringLiteral("?mode=rw"));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open())
-        throw AdatbazisHiba(MotorUzenet(db.lastError()));
+        throw AdatbazisHiba(SqliteHibaUzenet(db.lastError()));
     if (sqlite3* h = SqliteKezelo(db))
         sqlite3_busy_handler(h, &masraVar, nullptr);
     // The first read tells a damaged or foreign file before anything writes.
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString uzenet = MotorUzenet(q.lastError());
+        const QString uzenet = SqliteHibaUzenet(q.lastError());
         q = QSqlQuery();
         db.close();
         throw AdatbazisHiba(uzenet);
@@ -344,11 +347,11 @@ void SqliteMotor::megnyit(QSqlDatabase& db, const Adatforras& forras, bool) {
     }
 }
 
-void SqliteMotor::letrehoz(QSqlDatabase& db, const QString& fajl) {
+void SqliteMotor::fajlLetrehoz(QSqlDatabase& db, const QString& fajl) {
     db.setDatabaseName(fajl);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open())
-        throw AdatbazisHiba(MotorUzenet(db.lastError()));
+        throw AdatbazisHiba(SqliteHibaUzenet(db.lastError()));
     beallit(db);
 }
 
@@ -482,7 +485,7 @@ void SqliteMotor::tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QS
                                  "lower(name)=lower(:t)"));
         q.bindValue(QStringLiteral(":t"), tabla);
         if (!q.exec())
-            throw AdatbazisHiba(MotorUzenet(q.lastError()));
+            throw AdatbazisHiba(SqliteHibaUzenet(q.lastError()));
         if (!q.next())
             throw AdatbazisHiba(MotorHibaSzoveg(MotorHelyzet::NincsTabla,
                                                 QStringLiteral("no such table: %1").arg(tabla)));
@@ -573,14 +576,14 @@ void SqliteMotor::kulcsSzamlalo(QSqlDatabase& db, const QString& tabla, qint64 e
     be.bindValue(QStringLiteral(":s"), ertek);
     be.bindValue(QStringLiteral(":n"), tabla);
     if (!be.exec())
-        throw AdatbazisHiba(MotorUzenet(be.lastError()));
+        throw AdatbazisHiba(SqliteHibaUzenet(be.lastError()));
     if (be.numRowsAffected() > 0)
         return;
     be.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (:n, :s)"));
     be.bindValue(QStringLiteral(":s"), ertek);
     be.bindValue(QStringLiteral(":n"), tabla);
     if (!be.exec())
-        throw AdatbazisHiba(MotorUzenet(be.lastError()));
+        throw AdatbazisHiba(SqliteHibaUzenet(be.lastError()));
 }
 
 void SqliteMotor::tomorit(QSqlDatabase& db) {
@@ -595,7 +598,31 @@ qint64 SqliteMotor::kulcsSzamlaloOlvas(QSqlDatabase& db, const QString& tabla) {
     return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
 }
 
-void SqliteMotor::pillanatkep(QSqlDatabase& db, const QString& fajl) {
+bool SqliteMotor::vanAdatbazis(const Adatforras& forras) const {
+    return QFileInfo::exists(AdatFajl(forras.mappa));
+}
+
+QString SqliteMotor::adatbazisNeve(const Adatforras& forras) const {
+    return QDir::toNativeSeparators(forras.mappa) + QDir::separator() +
+           QFileInfo(AdatFajl(forras.mappa)).fileName();
+}
+
+namespace {
+struct MappaZarTarto : MotorZar {
+    MappaZar zar;
+};
+} // namespace
+
+std::unique_ptr<MotorZar> SqliteMotor::zarol(const Adatforras& forras, MappaZar::Mod mod,
+                                             MappaZar::Eredmeny& eredmeny) const {
+    auto z = std::make_unique<MappaZarTarto>();
+    eredmeny = z->zar.zar(forras.mappa, mod);
+    if (eredmeny != MappaZar::Eredmeny::Kesz)
+        return nullptr;
+    return z;
+}
+
+bool SqliteMotor::pillanatkep(QSqlDatabase& db, const QString& fajl) {
     // The database's pages copied in one step of SQLite's backup: one read
     // transaction, as short as copying the pages takes (rebuilding the
     // database into the copy held the other workstations' writes back for
@@ -628,4 +655,5 @@ void SqliteMotor::pillanatkep(QSqlDatabase& db, const QString& fajl) {
         throw Hiba(lepes == SQLITE_BUSY || lepes == SQLITE_LOCKED ? forras : cel);
     if (sqlite3_close(cel) != SQLITE_OK)
         throw Hiba(cel);
+    return true;
 }

@@ -1,4 +1,4 @@
-#include "mappazar.h"
+#include "data/motor/mappazar.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // The embedded engine: one SQLite database file, pelvano.sqlite, in the
 // data folder.
 
-#include "motor.h"
+#include "data/motor/motor.h"
 
 class SqliteMotor : public Motor {
 public:
@@ -37,10 +37,17 @@ public:
     void tomorit(QSqlDatabase& db) override;
     void kulcsSzamlalo(QSqlDatabase& db, const QString& tabla, qint64 ertek) override;
     qint64 kulcsSzamlaloOlvas(QSqlDatabase& db, const QString& tabla) override;
-    void pillanatkep(QSqlDatabase& db, const QString& fajl) override;
+    QString pillanatKezdet() const override { return QStringLiteral("BEGIN"); }
+    bool pillanatkep(QSqlDatabase& db, const QString& fajl) override;
     // Opens (creating when missing) a database file for building a new data
     // folder; the same per-connection set-up as megnyit.
-    void letrehoz(QSqlDatabase& db, const QString& fajl);
+    void fajlLetrehoz(QSqlDatabase& db, const QString& fajl) override;
+    bool vanAdatbazis(const Adatforras& forras) const override;
+    QString adatbazisNeve(const Adatforras& forras) const override;
+    bool mappabanTarol() const override { return true; }
+    // The folder's lock file (MappaZar).
+    std::unique_ptr<MotorZar> zarol(const Adatforras& forras, MappaZar::Mod mod,
+                                    MappaZar::Eredmeny& eredmeny) const override;
 
 private:
     void beallit(QSqlDatabase& db);

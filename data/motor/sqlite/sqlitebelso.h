@@ -2,9 +2,9 @@
 // What the SQLite engine's files of the data layer share; nothing outside
 // data/ includes this.
 
-#include "eredmenytar.h"
-#include "motorhiba.h"
-#include "sorolvaso.h"
+#include "data/motor/eredmenytar.h"
+#include "data/motor/motorhiba.h"
+#include "data/motor/sorolvaso.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -76,3 +76,5 @@ std::unique_ptr<EredmenyTar> SqliteEredmenyTar(const QSqlDatabase& db, const QSt
 MotorHelyzet SqliteHelyzet(const QSqlError& hiba);
 // The whole text (MotorHibaSzoveg) of the last error on a handle.
 QString SqliteUzenet(sqlite3* h);
+// The whole text of a failed Qt SQL operation on the engine.
+QString SqliteHibaUzenet(const QSqlError& hiba);

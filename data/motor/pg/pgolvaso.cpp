@@ -4,9 +4,9 @@
 // the row's text as libpq holds it, without a Qt value; the values of other
 // types as Qt's driver reads them.
 
-#include "dialektus.h"
-#include "pgbelso.h"
-#include "pgmotor.h"
+#include "data/motor/dialektus.h"
+#include "data/motor/pg/pgbelso.h"
+#include "data/motor/pg/pgmotor.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -174,7 +174,7 @@ private:
         QSqlQuery q(m_driver->createResult());
         const auto futtat = [&](const QString& sql, bool motoron) {
             if (!(motoron ? m_futtato(q, sql) : q.exec(sql)))
-                throw AdatbazisHiba(MotorUzenet(q.lastError()));
+                throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
         };
         if (sajat)
             futtat(QStringLiteral("BEGIN"), true);
@@ -202,7 +202,7 @@ private:
 
     // The read ends with the engine's error.
     [[noreturn]] void hiba() {
-        const QString uzenet = MotorUzenet(m_q.lastError());
+        const QString uzenet = PgHibaUzenet(m_q.lastError());
         vege();
         throw AdatbazisHiba(uzenet);
     }

@@ -4,8 +4,7 @@
 // folder and not in memory), numbered from 1 in the order the query gave
 // them.
 
-#include "kapcsolat.h"
-#include "sqlitebelso.h"
+#include "data/motor/sqlite/sqlitebelso.h"
 
 #include <QAtomicInt>
 #include <QVarLengthArray>

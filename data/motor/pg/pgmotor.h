@@ -5,7 +5,7 @@
 // driver. Authentication is libpq's own (pgpass, service file, peer); no
 // password passes through the programs.
 
-#include "motor.h"
+#include "data/motor/motor.h"
 
 class PgMotor : public Motor {
 public:
@@ -32,7 +32,25 @@ public:
     void tomorit(QSqlDatabase& db) override;
     void kulcsSzamlalo(QSqlDatabase& db, const QString& tabla, qint64 ertek) override;
     qint64 kulcsSzamlaloOlvas(QSqlDatabase& db, const QString& tabla) override;
-    void pillanatkep(QSqlDatabase& db, const QString& fajl) override;
+    bool tavoli() const override { return true; }
+    void fajlLetrehoz(QSqlDatabase& db, const QString& fajl) override;
+    bool vanAdatbazis(const Adatforras&) const override { return true; }
+    QString adatbazisNeve(const Adatforras& forras) const override { return forras.szerver; }
+    bool mappabanTarol() const override { return false; }
+    // An advisory lock of the server, held by a connection of its own, so
+    // that it goes with the program that holds it however that program
+    // ends.
+    std::unique_ptr<MotorZar> zarol(const Adatforras& forras, MappaZar::Mod mod,
+                                    MappaZar::Eredmeny& eredmeny) const override;
+    QString pillanatKezdet() const override {
+        return QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    }
+    // The server writes no embedded database: the records are copied.
+    bool pillanatkep(QSqlDatabase&, const QString&) override { return false; }
+
+    // The advisory lock's key on the server (the same for every database;
+    // a lock is per database).
+    static constexpr qint64 ZarKulcs = 0x50656c76616e6f; // "Pelvano"
 
     // The server's values as the programs read them from either engine:
     // dates as YYYY-MM-DD, date-times as YYYY-MM-DD HH:MM:SS texts.

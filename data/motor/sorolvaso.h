@@ -50,11 +50,3 @@ protected:
     QStringList m_tablak;
     QList<QMetaType::Type> m_tipusok;
 };
-
-// The rows of a query read once more straight through its engine, apart
-// from the query itself (which stays where it is): a statement without
-// bound values, read again from its text. nullptr where the query itself is
-// to be walked: one with bound values, and on the server one read forward
-// only that is open (reading anything else would lose its unread rows).
-// Errors of the statement throw AdatbazisHiba.
-std::unique_ptr<SorOlvaso> KozvetlenOlvaso(const QSqlQuery& q);
