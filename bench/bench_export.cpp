@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         const double eszkoz = LegjobbIdo(ismetles, [&] { iroda.futtat(sql, eszkozCel); });
         Meres(QStringLiteral("SzovegExport of the %1 (%2 MB)")
                   .arg(QString::fromUtf8(nev))
-                  .arg(meret / 1e6, 0, 'f', 1),
+                  .arg(double(meret) / 1e6, 0, 'f', 1),
               sajat, iroda.eszkoz(), eszkoz);
     }
     return 0;

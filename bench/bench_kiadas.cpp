@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         const qint64 meret = QFileInfo(cel).size();
         const double eszkoz = LegjobbIdo(
             ismetles, [&] { iroda.futtat(sz.sql(), dir.filePath(QStringLiteral("eszkoz.csv"))); });
-        std::printf("%s: %.1f MB\n", nev, meret / 1e6);
+        std::printf("%s: %.1f MB\n", nev, double(meret) / 1e6);
         Sor(nev, sajat, eszkoz);
     }
     // What is out, by holder.

@@ -790,9 +790,9 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
         for (int s = 0; s < t.sorok; ++s)
             sorok.push_back({0, 0});
     {
-        const std::vector<int> db = Eloszt(r, int(sorok.size()), b.kiadasok, 0.45, 0.7);
+        const std::vector<int> soronkent = Eloszt(r, int(sorok.size()), b.kiadasok, 0.45, 0.7);
         for (std::size_t i = 0; i < sorok.size(); ++i)
-            sorok[i].kiadasok = db[i];
+            sorok[i].kiadasok = soronkent[i];
     }
     // The sample's group issue: lines 1 to 3 of the plan with the most
     // lines among the last ten, twelve days ago, to one recipient.

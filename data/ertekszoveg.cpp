@@ -85,7 +85,7 @@ QString hosszuIdoFormatum() {
 
 QString tortSzoveg(double d) {
     QString s = QString::number(d, 'g', 15);
-    const int e = s.indexOf(QLatin1Char('e'));
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {
         const int kitevo = s.mid(e + 1).toInt();
         s = s.left(e) + QLatin1Char('E') + QString::number(kitevo);

@@ -174,8 +174,8 @@ QList<Szo> felsoSzavak(const QString& sql) {
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql.at(i);
-        if (const qsizetype j = kihagy(sql, i); j != i) {
-            i = j;
+        if (const qsizetype utana = kihagy(sql, i); utana != i) {
+            i = utana;
         } else if (c == u'(') {
             ++melyseg;
             ++i;
@@ -241,9 +241,9 @@ QString szerverSzavak(const QString& sql) {
     QString elozo; // the previous word, in upper case
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql.at(i);
-        if (const qsizetype j = kihagy(sql, i); j != i) {
-            ki += sql.mid(i, j - i);
-            i = j;
+        if (const qsizetype utana = kihagy(sql, i); utana != i) {
+            ki += sql.mid(i, utana - i);
+            i = utana;
         } else if (c.isLetter() || c == u'_') {
             qsizetype j = i;
             while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_'))
