@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
         {"issue log", QStringLiteral("SELECT * FROM tervkiad;")},
         {"plan list's main query",
          TervLista::Sql(QStringLiteral("tervszam")).join(QLatin1Char('\n'))}};
-    for (const auto& [nev, sql] : lekerdezesek) {
+    for (const auto& lekerdezes : lekerdezesek) {
+        const char* nev = lekerdezes.first;
+        const QString& sql = lekerdezes.second;
         const QString cel = dir.filePath(QStringLiteral("export.csv"));
         const double sajat = LegjobbIdo(ismetles, [&] {
             QSqlQuery q(k.db());

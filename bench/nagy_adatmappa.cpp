@@ -763,6 +763,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
     if (!Minta)
         cimzettek.push_back(Kisbetus(cimzettek[3]));
     std::vector<Szoveg> engedelyezok;
+    engedelyezok.reserve(std::size_t(db(24, 5)));
     for (int i = 0; i < db(24, 5); ++i)
         engedelyezok.push_back(SzemelyNev(r) + (r.esely(0.6) ? " " + r.valaszt(Beosztasok) : ""));
 
@@ -976,7 +977,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
                 const Kiadas* utolso = nullptr;
                 bool voltTerv = false;
                 for (int i = 0; i < sor.kiadasok; ++i) {
-                    utolso = &kiadasok[std::size_t(sor.elsoKiadas + i)];
+                    utolso = &kiadasok[std::size_t(sor.elsoKiadas) + std::size_t(i)];
                     voltTerv = voltTerv || utolso->ezterv == 'T';
                 }
                 const bool tKint = utolso && utolso->kint && utolso->ezterv == 'T';

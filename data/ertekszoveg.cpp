@@ -122,7 +122,7 @@ QString datumSzovegTarbol(const QString& tarolt, OszlopFajta fajta,
         return *it;
     if (t.size() > 200000)
         t.clear();
-    const QString s = formaz(QVariant(tarolt), fajta);
+    QString s = formaz(QVariant(tarolt), fajta);
     t.insert(tarolt, s);
     return s;
 }
