@@ -256,7 +256,7 @@ Tfrm_Main* TstFoablak::ablak() {
     m_w = m_prog->foAblak();
     if (!m_w)
         return nullptr;
-    for (QAbstractItemModel* m : {static_cast<QAbstractItemModel*>(m_w->Qry),
+    for (QAbstractItemModel* m : {static_cast<QAbstractItemModel*>(m_w->Qry.get()),
                                   m_w->DBGrid1->model(), m_w->DBGrid2->model()})
         m_modellProbak.push_back(std::make_unique<QAbstractItemModelTester>(
             m, QAbstractItemModelTester::FailureReportingMode::QtTest));
@@ -297,7 +297,7 @@ void TstFoablak::rendezesCimkattintassal() {
     // The list is read in its new order under the wait cursor.
     QList<bool> varakozik;
     const QMetaObject::Connection figyel =
-        connect(w->Qry, &QAbstractItemModel::modelReset, this, [&varakozik] {
+        connect(w->Qry.get(), &QAbstractItemModel::modelReset, this, [&varakozik] {
             varakozik << (QApplication::overrideCursor() &&
                           QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         });
