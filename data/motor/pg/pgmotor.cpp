@@ -2,6 +2,7 @@
 
 #include "data/motor/dialektus.h"
 #include "data/motor/pg/pgbelso.h"
+#include "data/motor/sqlbonto.h"
 #include "data/motor/sqlite/sqlitebelso.h"
 
 #include <QDate>
@@ -198,7 +199,7 @@ bool PgMotor::vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
                         const QVariantMap& parameterek) {
     // The server would run several statements given at once; the system
     // runs one at a time, as on the embedded engine.
-    if (Dialektus::UtasitasSzam(sql) > 1)
+    if (SqlBonto::UtasitasSzam(sql) > 1)
         throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::TobbUtasitas));
     // Statements without parameters go as they are (the server prepares
     // only queries and changes of rows, not CREATE, BEGIN and the like).
