@@ -1,6 +1,7 @@
 // The words of the local dialect that the server spells otherwise.
 
 #include "data/motor/dialektus.h"
+#include "data/motor/nevsor.h"
 #include "data/motor/sqlbonto.h"
 
 namespace Dialektus {
@@ -20,7 +21,7 @@ QString SzerverSzavak(const QString& sql) {
         if (sz.nagy == QLatin1String("IMMEDIATE") && sz.elozo == QLatin1String("BEGIN"))
             return {};
         if (sz.nagy == QLatin1String("NOCASE") && sz.elozo == QLatin1String("COLLATE"))
-            return QStringLiteral("pelvano_hu");
+            return Nevsor::SzerverRendezes;
         return sz.szo;
     });
 }

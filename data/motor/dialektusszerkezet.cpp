@@ -3,6 +3,7 @@
 // engine takes it.
 
 #include "data/motor/dialektus.h"
+#include "data/motor/nevsor.h"
 #include "data/motor/sqlbonto.h"
 
 #include <QRegularExpression>
@@ -57,7 +58,7 @@ QString oszlopDefinicio(const QString& def, Cel cel, bool* autoInc) {
     // On the server every text column orders by the Hungarian collation
     // itself (letter case only breaks ties), so that every order, DISTINCT
     // and index over it is the name order without rewriting a statement.
-    const QString szerverSzoveg = QStringLiteral(" text COLLATE pelvano_hu");
+    const QString szerverSzoveg = QStringLiteral(" text COLLATE ") + Nevsor::SzerverRendezes;
     if (tipus == QLatin1String("AUTOINC")) {
         if (autoInc)
             *autoInc = true;
