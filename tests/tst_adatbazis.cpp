@@ -5,11 +5,13 @@
 #include "data/adatmappa.h"
 #include "data/jelszo.h"
 #include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
 #include "data/motor/dialektus.h"
 #include "data/motor/pg/pgmotor.h"
 #include "data/motor/sqlbonto.h"
 #include "data/motor/sqlite/sqlitemotor.h"
 #include "data/tablamodell.h"
+#include "data/tervlista.h"
 #include "tests/support/tesztkornyezet.h"
 
 #include <QCryptographicHash>
@@ -133,6 +135,7 @@ private slots:
     void szerkezetValtoTabla();
     void utasitasSzam_data();
     void utasitasSzam();
+    void figyeloLatjaAMotorOlvasasait();
     void regiMappaFelhozasa();
     void programokLekerdezeseiFutnak_data();
     void programokLekerdezeseiFutnak();
@@ -751,6 +754,44 @@ void TstAdatbazis::utasitasSzam() {
     QFETCH(QString, sql);
     QFETCH(int, db);
     QCOMPARE(SqlBonto::UtasitasSzam(sql), db);
+}
+
+void TstAdatbazis::figyeloLatjaAMotorOlvasasait() {
+    // The domain's reads straight through the engine are seen as every
+    // statement is: as written, and as sent after the dialect.
+    Teszt::AdatMappa m;
+    Kapcsolat k;
+    k.nyit(m.forras());
+    QList<Kapcsolat::Utasitas> latott;
+    k.setUtasitasFigyelo([&latott](const Kapcsolat::Utasitas& u) { latott << u; });
+    TervListaModell lista(k);
+    lista.nyit(QStringLiteral("ugyfel.ugyfel_nev"), false);
+    const QString irt = TervLista::Sql(QStringLiteral("ugyfel.ugyfel_nev")).join(QLatin1Char('\n'));
+    QCOMPARE(latott.size(), 1);
+    QCOMPARE(latott.first().helyiSql, irt);
+    // The name in the Hungarian order on the embedded engine, the nulls
+    // first on the server; nothing else changed.
+    QString kuldott = irt;
+    kuldott.replace(QStringLiteral("ORDER BY ugyfel.ugyfel_nev;"),
+                    k.forras().szerveren()
+                        ? QStringLiteral("ORDER BY ugyfel.ugyfel_nev NULLS FIRST;")
+                        : QStringLiteral("ORDER BY hu_kulcs(ugyfel.ugyfel_nev);"));
+    QVERIFY(kuldott != irt);
+    QCOMPARE(latott.first().motorSql, kuldott);
+
+    // The issue log's three reads; the listener of the written text hears
+    // them too.
+    QStringList irtak;
+    k.setFigyelo([&irtak](const QString& s) { irtak << s; });
+    KiadasNaploModell(k).nyit(QLatin1Char('T'));
+    k.setFigyelo({});
+    QCOMPARE(irtak.size(), 3);
+    QCOMPARE(irtak.mid(0, 2), (QStringList{"SELECT terv FROM terv ORDER BY terv",
+                                           "SELECT terv, sor FROM terv_sor ORDER BY terv, sor"}));
+    QVERIFY2(irtak.at(2).startsWith(
+                 QLatin1String("SELECT tervkiad, terv, sor, kint FROM tervkiad WHERE ")),
+             qPrintable(irtak.at(2)));
+    QCOMPARE(latott.size(), 1);
 }
 
 void TstAdatbazis::regiMappaFelhozasa() {

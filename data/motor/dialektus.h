@@ -5,7 +5,8 @@
 // LIKE; BEGIN IMMEDIATE; COLLATE NOCASE) turned into the SQL of the engine
 // it runs on. Every statement of the programs and every statement typed by
 // a user passes through here before it reaches the engine (Motor::fordit
-// puts the rewriters below together for its engine).
+// puts the rewriters below together for its engine; data/motor/motor.h
+// tells which functions take which SQL).
 //
 // Each rewriter reads the text with the scanner (sqlbonto.h) and lives in a
 // file of its own:

@@ -288,8 +288,7 @@ QStringList PgMotor::atolvas(QSqlDatabase& db, const QString& sql, const QString
                              const std::function<void(const QVariant* ertekek)>& sor) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString s = fordit(sql);
-    if (!masraVarva(db, q, s, [&] { return q.exec(s); }))
+    if (!masraVarva(db, q, sql, [&] { return q.exec(sql); }))
         throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
     const QSqlRecord r = q.record();
     QStringList nevek;

@@ -379,7 +379,7 @@ QStringList SqliteMotor::atolvas(QSqlDatabase& db, const QString& sql, const QSt
                                  const std::function<void(const QVariant* ertekek)>& sor) {
     // Straight through SQLite: a large result is read without converting
     // the columns nobody asked for.
-    const std::unique_ptr<SorOlvaso> o = olvaso(db, fordit(sql));
+    const std::unique_ptr<SorOlvaso> o = olvaso(db, sql);
     // The reader names the columns as Qt's driver does, without quotes.
     QStringList keresett;
     for (const QString& n : oszlopok)
