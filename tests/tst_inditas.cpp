@@ -95,6 +95,7 @@ private slots:
     void hintEsTippSzin();
     void sorokKovetikEsGorgo();
     void nyitokep();
+    void nyitokepAblakkalMegy();
     void inditProgramot();
 
 private:
@@ -729,6 +730,26 @@ void TstInditas::nyitokep() {
     QTest::qWait(3000);
     QVERIFY(figyelt);
     QTRY_VERIFY_WITH_TIMEOUT(!figyelt, 3000);
+}
+
+// The program ending within the splash's seconds: the splash goes with the
+// main window instead of being left over.
+void TstInditas::nyitokepAblakkalMegy() {
+    adatmappa(prog(QStringLiteral("Data")));
+    QPointer<Tfrm_Logo> logo;
+    {
+        Tfrm_Main w;
+        QVERIFY(w.Inditas());
+        const QList<QWidget*> elotte = QApplication::topLevelWidgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<Tfrm_Logo*>(t); l && !elotte.contains(t))
+                logo = l;
+        QVERIFY(logo);
+        QVERIFY(logo->isVisible());
+    }
+    QVERIFY(!logo);
 }
 
 void TstInditas::inditProgramot() {

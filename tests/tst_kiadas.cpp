@@ -849,8 +849,10 @@ void TstKiadas::kivetelezesiLapEgyTetel() {
     QCOMPARE(d.torzs.at(1).magassag, 6.6);
     QCOMPARE(d.torzs.at(2).magassag, 67.5);
     QCOMPARE(d.lablec.magassag, 74.1);
+    // The band is a copy made by at(): kept while the pointer into it is.
+    const Riport::Sav csoportLab = d.torzs.at(2);
     const Riport::Elem* jegyzet = nullptr;
-    for (const Riport::Elem& e : d.torzs.at(2).elemek)
+    for (const Riport::Elem& e : csoportLab.elemek)
         if (e.mezo >= 0 && e.fent == 25.1)
             jegyzet = &e;
     QVERIFY(jegyzet && jegyzet->tordel);

@@ -733,7 +733,11 @@ bool Tfrm_Main::eventFilter(QObject* obj, QEvent* e) {
 void Tfrm_Main::showEvent(QShowEvent* e) {
     if (!m_megjelent) {
         m_megjelent = true;
-        (new Tfrm_Logo())->show();
+        // The splash closes itself after its seconds; a main window that
+        // goes before that (the program ending) takes it along.
+        auto* logo = new Tfrm_Logo();
+        connect(this, &QObject::destroyed, logo, [logo] { delete logo; });
+        logo->show();
         DBGrid1->setFocus();
         if (m_beall.TeljesKepernyo) {
             const QScreen* kepernyo = screen() ? screen() : QGuiApplication::primaryScreen();
