@@ -51,15 +51,15 @@ pelvano_asan_env() {
 
 # A build with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ (the build runs some of its own programs, so under the same
-# settings as the tests).
-pelvano_build_asan() {
+# settings as the tests; they stay in the function's own shell).
+pelvano_build_asan() (
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   pelvano_asan_env
   cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPELVANO_SANITIZE=ON -DPELVANO_WERROR="${PELVANO_WERROR:-OFF}" >/dev/null
   cmake --build "$root/build-asan" -j"$(nproc)"
-}
+)
 
 # Runs the tests of build-asan/ (extra arguments go to ctest, e.g. -R). The
 # tests start programs of their own, which may end without their test
@@ -68,7 +68,7 @@ pelvano_build_asan() {
 # UndefinedBehaviorSanitizer (GCC's runtime of it) writes only to the
 # program's own error output, which ends up in the tests' output: a report
 # found there fails the run as well.
-pelvano_test_asan() {
+pelvano_test_asan() (
   local root naplo rc=0
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   naplo="$root/build-asan/sanitizer"
@@ -89,4 +89,4 @@ pelvano_test_asan() {
     rc=1
   fi
   return "$rc"
-}
+)
