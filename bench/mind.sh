@@ -8,9 +8,10 @@
 # With --server the office of DIR moved to that server's database
 # (Pelvano_Upd --server "..." --szerverre DIR) is measured, against psql; the
 # archive is the data folder's only. EGYIDEJU_MP sets the seconds of the run
-# with several workstations at once (60).
+# with several workstations at once (60). The programs are build/'s, or those
+# of the build PELVANO_BUILD_DIR names.
 set -euo pipefail
-bench="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/bench"
+bench="${PELVANO_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}/bench"
 [ $# -ge 1 ] || { echo "usage: $0 DIR [--server \"...\"]" >&2; exit 2; }
 dir="$1"
 shift

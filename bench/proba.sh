@@ -9,6 +9,8 @@ work="$2"
 rm -rf "$work"
 mkdir -p "$work"
 unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY
+# mind.sh and skala.sh run the programs of the same build.
+export PELVANO_BUILD_DIR="$build"
 "$build/bench/nagy_adatmappa" "$work/iroda" --tervek 300 --sorok 3000 --kiadasok 3000 >/dev/null
 EGYIDEJU_MP=2 "$(dirname "${BASH_SOURCE[0]}")/mind.sh" "$work/iroda" >"$work/tabla.txt"
 cat "$work/tabla.txt"

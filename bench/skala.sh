@@ -8,8 +8,10 @@
 # their own value).
 #
 #   bench/skala.sh DIR [SIZE...]
+#
+# The programs are build/'s, or those of the build PELVANO_BUILD_DIR names.
 set -euo pipefail
-bench="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/bench"
+bench="${PELVANO_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}/bench"
 [ $# -ge 1 ] || { echo "usage: $0 DIR [SIZE...]" >&2; exit 2; }
 dir="$1"
 shift

@@ -202,13 +202,26 @@ QStringList Kapcsolat::oszlopok(const QString& tabla) {
     return o;
 }
 
-QSqlQuery Kapcsolat::vegrehajt(const QString& szoveg, const QVariantMap& parameterek,
-                               bool csakElore) {
+void Kapcsolat::setFigyelo(std::function<void(const QString& helyiSql)> figyelo) {
+    if (!figyelo) {
+        m_figyelo = nullptr;
+        return;
+    }
+    m_figyelo = [f = std::move(figyelo)](const Utasitas& u) { f(u.helyiSql); };
+}
+
+QString Kapcsolat::motorSql(const QString& helyiSql) {
+    QString s = m_motor->fordit(helyiSql);
     if (m_figyelo)
-        m_figyelo(szoveg);
+        m_figyelo(Utasitas{helyiSql, s});
+    return s;
+}
+
+QSqlQuery Kapcsolat::vegrehajt(const QString& helyiSql, const QVariantMap& parameterek,
+                               bool csakElore) {
+    const QString sql = motorSql(helyiSql);
     biztosit();
     QSqlDatabase d = db();
-    const QString sql = m_motor->fordit(szoveg);
     QSqlQuery q(d);
     q.setForwardOnly(csakElore);
     // Looked into only when the statement failed: Qt refuses a closed
@@ -222,7 +235,7 @@ QSqlQuery Kapcsolat::vegrehajt(const QString& szoveg, const QVariantMap& paramet
     };
     if (!m_motor->vegrehajt(d, q, sql, parameterek))
         hiba(hibaUzenet());
-    const QString valtozott = Dialektus::SzerkezetValtoTabla(szoveg);
+    const QString valtozott = Dialektus::SzerkezetValtoTabla(helyiSql);
     if (!valtozott.isEmpty()) {
         const QString nev = tablaNev(valtozott);
         if (!nev.isEmpty())
@@ -231,15 +244,20 @@ QSqlQuery Kapcsolat::vegrehajt(const QString& szoveg, const QVariantMap& paramet
     return q;
 }
 
-QSqlQuery Kapcsolat::sql(const QStringList& sorok, const QVariantMap& parameterek) {
-    return vegrehajt(sorok.join(QLatin1Char('\n')), parameterek, false);
+QSqlQuery Kapcsolat::sql(const QStringList& helyiSorok, const QVariantMap& parameterek) {
+    return vegrehajt(helyiSorok.join(QLatin1Char('\n')), parameterek, false);
 }
 
-std::unique_ptr<EredmenyTar> Kapcsolat::eredmeny(const QString& szoveg) {
-    if (m_figyelo)
-        m_figyelo(szoveg);
-    return motoron(
-        [&](QSqlDatabase& d) { return m_motor->eredmenyTar(d, m_motor->fordit(szoveg)); });
+std::unique_ptr<EredmenyTar> Kapcsolat::eredmeny(const QString& helyiSql) {
+    const QString s = motorSql(helyiSql);
+    return motoron([&](QSqlDatabase& d) { return m_motor->eredmenyTar(d, s); });
+}
+
+QStringList Kapcsolat::atolvas(const QString& helyiSql, const QStringList& oszlopok,
+                               const std::function<void(const QVariant* ertekek)>& sor) {
+    const QString s = motorSql(helyiSql);
+    QSqlDatabase d = db();
+    return m_motor->atolvas(d, s, oszlopok, sor);
 }
 
 void Kapcsolat::tablaUjraepit(const QString& tabla, const QStringList& kulcs, const QString& index,
@@ -268,17 +286,16 @@ void Kapcsolat::tomorit() {
     m_motor->tomorit(d);
 }
 
-QSqlQuery Kapcsolat::lekerdez(const QString& szoveg, const QVariantMap& parameterek) {
-    return vegrehajt(szoveg, parameterek, true);
+QSqlQuery Kapcsolat::lekerdez(const QString& helyiSql, const QVariantMap& parameterek) {
+    return vegrehajt(helyiSql, parameterek, true);
 }
 
-std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& szoveg) {
-    if (m_figyelo)
-        m_figyelo(szoveg);
+std::unique_ptr<SorOlvaso> Kapcsolat::olvaso(const QString& helyiSql) {
+    const QString s = motorSql(helyiSql);
     return motoron([&](QSqlDatabase& d) {
         if (!d.isOpen())
             throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::NincsKapcsolat));
-        return m_motor->olvaso(d, m_motor->fordit(szoveg));
+        return m_motor->olvaso(d, s);
     });
 }
 

@@ -3,6 +3,38 @@
 // The database connection of a program on its data source (the data
 // folder's embedded database, or the server Pelvano.ini names), and the SQL
 // statements that run on it; the engine behind it is a Motor (motor.h).
+//
+// Which SQL each function takes. The programs (and the users) write the
+// local dialect (data/motor/dialektus.h); the engine runs its own. The
+// connection turns the one into the other (Motor::fordit) and tells the
+// statement observer (setUtasitasFigyelo) both texts.
+//
+//   the local SQL (`helyiSql`), translated here and seen by the observer:
+//     Kapcsolat::sql, lekerdez    a statement on a QSqlQuery (lekerdez:
+//                                 forward only)
+//     Kapcsolat::olvaso           a SELECT read once straight through the
+//                                 engine (SorOlvaso)
+//     Kapcsolat::atolvas          a SELECT read through, the asked columns
+//                                 only (the plan list, the issue log, the copy)
+//     Kapcsolat::eredmeny         a query typed by a user, its rows kept
+//                                 apart (EredmenyTar)
+//   the local SQL made into the engine's:
+//     Motor::fordit               (the dialect's rewriters for its engine)
+//   the engine's SQL (`motorSql`), run as it is and unseen:
+//     Motor::vegrehajt, atolvas, olvaso, eredmenyTar
+//     KozvetlenOlvaso (data/motor/motorok.h)
+//                                 a query's text as it ran (already
+//                                 translated, already seen) read once more
+//   pieces of the engine's SQL the dialect leaves as they are, so that they
+//   go into local SQL:
+//     Motor::nevSorrend           a master list's ORDER BY (TablaModell's,
+//                                 and the drop-downs' in local SQL)
+//     Motor::sorZarolo            (Kapcsolat::sorZarral) a row lock
+//     Motor::pillanatKezdet       a snapshot's BEGIN
+//   the engine's own statements, unseen: what Motor runs itself (its
+//   set-up, semaAlapok, szerkezetValtozott, maintenance, utolsoKulcs,
+//   tablak), the statements Qt's table model makes (TablaModell), and the
+//   take-over's inserts bound by place (maint/atvetel.cpp).
 
 #include "data/motor/motor.h"
 
@@ -86,12 +118,13 @@ public:
     static void setUjraProbalas(int probak, int szunetMs);
     static void setElerhetetlen(std::function<bool(const QString& ok)> kerdes);
 
-    // Runs a statement given as lines; named integer (or other) parameters
-    // are bound by name (":pterv" -> {"pterv", 12}). A SELECT leaves its
-    // result in the returned query. Errors throw AdatbazisHiba.
-    QSqlQuery sql(const QStringList& sorok, const QVariantMap& parameterek = {});
-    QSqlQuery sql(const QString& szoveg, const QVariantMap& parameterek = {}) {
-        return sql(QStringList{szoveg}, parameterek);
+    // Runs a statement of the local SQL given as lines; named integer (or
+    // other) parameters are bound by name (":pterv" -> {"pterv", 12}). A
+    // SELECT leaves its result in the returned query. Errors throw
+    // AdatbazisHiba.
+    QSqlQuery sql(const QStringList& helyiSorok, const QVariantMap& parameterek = {});
+    QSqlQuery sql(const QString& helyiSql, const QVariantMap& parameterek = {}) {
+        return sql(QStringList{helyiSql}, parameterek);
     }
     // A query that locks the rows it reads until the transaction ends, so
     // that another workstation's transaction on them waits (the text as it
@@ -100,13 +133,21 @@ public:
     // The key the engine gave the row this connection inserted last.
     qint64 utolsoKulcs();
     // A SELECT read forward only (for reading through large results once).
-    QSqlQuery lekerdez(const QString& szoveg, const QVariantMap& parameterek = {});
+    QSqlQuery lekerdez(const QString& helyiSql, const QVariantMap& parameterek = {});
     // A SELECT read once from its first row to its last, each value as the
     // engine holds it (for large exports and reports).
-    std::unique_ptr<SorOlvaso> olvaso(const QString& szoveg);
+    std::unique_ptr<SorOlvaso> olvaso(const QString& helyiSql);
+    // A SELECT read from its first row to its last, only the named result
+    // columns converted and handed to `sor`, one call per row (see
+    // Motor::atolvas); the names of all result columns. On the connection
+    // as it stands: a lost connection is not made again first (a caller
+    // that may go on on a new one wraps it in motoron(); a copy reading in
+    // its snapshot may not). Errors throw AdatbazisHiba.
+    QStringList atolvas(const QString& helyiSql, const QStringList& oszlopok,
+                        const std::function<void(const QVariant* ertekek)>& sor);
     // A query typed by a user, in the local dialect, with its rows kept
     // apart as they are read (see EredmenyTar).
-    std::unique_ptr<EredmenyTar> eredmeny(const QString& szoveg);
+    std::unique_ptr<EredmenyTar> eredmeny(const QString& helyiSql);
 
     // Maintenance (see Motor).
     void tablaUjraepit(const QString& tabla, const QStringList& kulcs, const QString& index = {},
@@ -126,9 +167,21 @@ public:
     // Tells the listener (the engines call it when they begin to wait).
     static void varakozasKezdodik();
 
-    // Every statement text run through sql() / lekerdez(), as the program
-    // wrote it, is handed to the listener (tests follow the statements).
-    void setFigyelo(std::function<void(const QString&)> figyelo) { m_figyelo = std::move(figyelo); }
+    // A statement the connection sent: as the program (or the user) wrote
+    // it, and as the engine got it.
+    struct Utasitas {
+        QString helyiSql;
+        QString motorSql;
+    };
+    // Every statement of the functions that take the local SQL (sql,
+    // lekerdez, olvaso, atolvas, eredmeny) is handed to the listener before
+    // it runs (tests follow the statements): both texts, or the text as
+    // written. One listener at a time (either setter replaces it; an empty
+    // one removes it).
+    void setUtasitasFigyelo(std::function<void(const Utasitas&)> figyelo) {
+        m_figyelo = std::move(figyelo);
+    }
+    void setFigyelo(std::function<void(const QString& helyiSql)> figyelo);
 
     // Starts a transaction that takes the write lock at once, so that a
     // concurrent writer waits (busy timeout) instead of failing. One begun
@@ -139,7 +192,9 @@ public:
     void tranzakcioVissza();
 
 private:
-    QSqlQuery vegrehajt(const QString& szoveg, const QVariantMap& parameterek, bool csakElore);
+    QSqlQuery vegrehajt(const QString& helyiSql, const QVariantMap& parameterek, bool csakElore);
+    // The statement in the engine's SQL, told to the listener.
+    QString motorSql(const QString& helyiSql);
 
     void motorValaszt(const Adatforras& forras);
     // Opens again on the same data source; false (and why) when it failed.
@@ -148,7 +203,7 @@ private:
     QString m_nev;
     Adatforras m_forras;
     std::unique_ptr<Motor> m_motor;
-    std::function<void(const QString&)> m_figyelo;
+    std::function<void(const Utasitas&)> m_figyelo;
     std::function<void()> m_ujra;
     bool m_nyitott = false; // opened by nyit() and not closed by zar()
     int m_tranzakciok = 0;  // the transactions begun and not yet ended, one in another

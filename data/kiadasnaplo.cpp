@@ -267,7 +267,6 @@ void KiadasNaploModell::nyit(QChar fajta) {
     m_lathato.clear();
     m_olvaso.torol();
     try {
-        QSqlDatabase db = m_k.db();
         // The rows of the log query, found without its joins: a record is
         // listed when its plan and its line exist. Three straight reads
         // (the plans and the lines in the order of their keys) and a
@@ -276,19 +275,16 @@ void KiadasNaploModell::nyit(QChar fajta) {
         // The kind is the window's for its whole life: only its records
         // are read.
         QVector<int> tervek;
-        m_k.motor().atolvas(db, QStringLiteral("SELECT terv FROM terv ORDER BY terv"),
-                            {QStringLiteral("terv")},
-                            [&tervek](const QVariant* v) { tervek.append(v[0].toInt()); });
+        m_k.atolvas(QStringLiteral("SELECT terv FROM terv ORDER BY terv"), {QStringLiteral("terv")},
+                    [&tervek](const QVariant* v) { tervek.append(v[0].toInt()); });
         TervSorok letezo(std::move(tervek));
-        m_k.motor().atolvas(db, QStringLiteral("SELECT terv, sor FROM terv_sor ORDER BY terv, sor"),
-                            {QStringLiteral("terv"), QStringLiteral("sor")},
-                            [&letezo](const QVariant* v) {
-                                if (!v[0].isNull() && !v[1].isNull())
-                                    letezo.sor(v[0].toInt(), v[1].toInt());
-                            });
+        m_k.atolvas(QStringLiteral("SELECT terv, sor FROM terv_sor ORDER BY terv, sor"),
+                    {QStringLiteral("terv"), QStringLiteral("sor")}, [&letezo](const QVariant* v) {
+                        if (!v[0].isNull() && !v[1].isNull())
+                            letezo.sor(v[0].toInt(), v[1].toInt());
+                    });
         letezo.vege();
-        m_k.motor().atolvas(
-            db,
+        m_k.atolvas(
             QStringLiteral("SELECT tervkiad, terv, sor, kint FROM tervkiad WHERE %1 ORDER BY "
                            "tervkiad")
                 .arg(m_szuro.feltetel()),

@@ -3,10 +3,9 @@
 #include "data/ertekszoveg.h"
 #include "data/kapcsolat.h"
 #include "data/kiadasnaplo.h"
+#include "data/motor/nevsor.h"
 
-#include <QCollator>
 #include <QHash>
-#include <QLocale>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -81,10 +80,10 @@ QList<Birtokos> Olvas(Kapcsolat& k, const QDate& nap, int kuszob) {
             b.tetelek.append(std::move(t));
         }
     }
-    QCollator magyar{QLocale(QLocale::Hungarian, QLocale::Hungary)};
-    magyar.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(birtokosok.begin(), birtokosok.end(), [&](const Birtokos& a, const Birtokos& b) {
-        const int c = magyar.compare(a.nev, b.nev);
+    // The holders in the Hungarian order of names; names differing in
+    // letter case alone in the order of their characters.
+    std::sort(birtokosok.begin(), birtokosok.end(), [](const Birtokos& a, const Birtokos& b) {
+        const int c = Nevsor::Hasonlit(a.nev, b.nev);
         return c != 0 ? c < 0 : a.nev < b.nev;
     });
     for (Birtokos& b : birtokosok)

@@ -105,20 +105,19 @@ qint64 Rekordok(Kapcsolat& honnan, Kapcsolat& hova, const QString& forrasNev, co
         csoportban = 0;
     };
     qint64 db = 0;
-    QSqlDatabase forrasDb = honnan.db();
-    honnan.motor().atolvas(
-        forrasDb, QStringLiteral("SELECT %1 FROM %2").arg(lista, Nev(forrasNev)), oszlopok,
-        [&](const QVariant* ertekek) {
-            QStringList sor;
-            for (int i = 0; i < oszlopok.size(); ++i)
-                sor << motor.literal(celDb, igazsag.at(i) ? Igazsag(ertekek[i]) : ertekek[i]);
-            if (csoportban > 0)
-                csoport += QLatin1Char(',');
-            csoport += QLatin1Char('(') + sor.join(QLatin1Char(',')) + QLatin1Char(')');
-            ++db;
-            if (++csoportban == 200)
-                kiir();
-        });
+    honnan.atolvas(QStringLiteral("SELECT %1 FROM %2").arg(lista, Nev(forrasNev)), oszlopok,
+                   [&](const QVariant* ertekek) {
+                       QStringList sor;
+                       for (int i = 0; i < oszlopok.size(); ++i)
+                           sor << motor.literal(celDb,
+                                                igazsag.at(i) ? Igazsag(ertekek[i]) : ertekek[i]);
+                       if (csoportban > 0)
+                           csoport += QLatin1Char(',');
+                       csoport += QLatin1Char('(') + sor.join(QLatin1Char(',')) + QLatin1Char(')');
+                       ++db;
+                       if (++csoportban == 200)
+                           kiir();
+                   });
     kiir();
     return db;
 }

@@ -94,16 +94,16 @@ void TervListaModell::nyit(const QString& rendezOszlop, bool szurt) {
         QStringList sorok = TervLista::Sql(rendezOszlop);
         if (szurt)
             sorok.insert(sorok.size() - 1, QStringLiteral("WHERE terv.szur='I'"));
-        m_oszlopok = m_k.motoron([&](QSqlDatabase& db) {
-            return m_k.motor().atolvas(db, sorok.join(QLatin1Char('\n')), kellenek,
-                                       [this, szurt](const QVariant* v) {
-                                           if (szurt && v[2].toString() != QLatin1String("I"))
-                                               return;
-                                           const int kulcs = v[0].toInt();
-                                           m_sorok.insert(kulcs, int(m_kulcsok.size()));
-                                           m_kulcsok.append(kulcs);
-                                           m_rendezErtekek.append(v[1].toString());
-                                       });
+        m_oszlopok = m_k.motoron([&](QSqlDatabase&) {
+            return m_k.atolvas(sorok.join(QLatin1Char('\n')), kellenek,
+                               [this, szurt](const QVariant* v) {
+                                   if (szurt && v[2].toString() != QLatin1String("I"))
+                                       return;
+                                   const int kulcs = v[0].toInt();
+                                   m_sorok.insert(kulcs, int(m_kulcsok.size()));
+                                   m_kulcsok.append(kulcs);
+                                   m_rendezErtekek.append(v[1].toString());
+                               });
         });
     } catch (...) {
         m_kulcsok.clear();

@@ -27,6 +27,10 @@ extern "C" {
 namespace {
 
 QString g_hiba;
+// The table being read; an error's end lets it go (what it opened and read)
+// before the process ends.
+pxdoc_t* g_px = nullptr;
+bool g_nyitva = false;
 
 void Hibakezelo(pxdoc_t*, int, const char* uzenet, void*) {
     if (g_hiba.isEmpty())
@@ -35,6 +39,11 @@ void Hibakezelo(pxdoc_t*, int, const char* uzenet, void*) {
 
 [[noreturn]] void Vege(const QString& uzenet) {
     std::fprintf(stderr, "%s\n", uzenet.toUtf8().constData());
+    if (g_px) {
+        if (g_nyitva)
+            PX_close(g_px);
+        PX_delete(g_px);
+    }
     std::exit(1);
 }
 
@@ -76,8 +85,10 @@ int main(int argc, char** argv) {
     pxdoc_t* px = PX_new2(Hibakezelo, nullptr, nullptr, nullptr);
     if (!px)
         Vege(QStringLiteral("out of memory"));
+    g_px = px;
     if (PX_open_file(px, QFile::encodeName(fajl).constData()) < 0)
         Vege(g_hiba.isEmpty() ? QStringLiteral("nem Paradox tábla") : g_hiba);
+    g_nyitva = true;
     const int mezoSzam = PX_get_num_fields(px);
     pxfield_t* mezok = PX_get_fields(px);
     const int rekordHossz = PX_get_recordsize(px);
@@ -215,6 +226,7 @@ int main(int argc, char** argv) {
                          {QStringLiteral("sorok"), sorok}};
     PX_close(px);
     PX_delete(px);
+    g_px = nullptr;
     const QByteArray json = QJsonDocument(ki).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;

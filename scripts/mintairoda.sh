@@ -4,10 +4,11 @@
 # believable office by the large-folder generator in its sample mode. Built
 # once: a data folder that is there is never overwritten, only the programs
 # are installed again (cmake --install, without desktop entries). Needs a
-# finished build; prints the program folder.
+# finished build; prints the program folder. PELVANO_BUILD_DIR names a build
+# to use in place of build/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
+build="${PELVANO_BUILD_DIR:-$root/build}"
 mappa="${1:-$build/minta}"
 mkdir -p "$mappa"
 mappa="$(cd "$mappa" && pwd)"

@@ -5,10 +5,13 @@
 #include "data/adatmappa.h"
 #include "data/jelszo.h"
 #include "data/kapcsolat.h"
+#include "data/kiadasnaplo.h"
 #include "data/motor/dialektus.h"
 #include "data/motor/pg/pgmotor.h"
+#include "data/motor/sqlbonto.h"
 #include "data/motor/sqlite/sqlitemotor.h"
 #include "data/tablamodell.h"
+#include "data/tervlista.h"
 #include "tests/support/tesztkornyezet.h"
 
 #include <QCryptographicHash>
@@ -128,6 +131,11 @@ private slots:
     void magyarSorrendForditas_data();
     void magyarSorrendForditas();
     void magyarSorrendMotorban();
+    void szerkezetValtoTabla_data();
+    void szerkezetValtoTabla();
+    void utasitasSzam_data();
+    void utasitasSzam();
+    void figyeloLatjaAMotorOlvasasait();
     void regiMappaFelhozasa();
     void programokLekerdezeseiFutnak_data();
     void programokLekerdezeseiFutnak();
@@ -544,6 +552,11 @@ void TstAdatbazis::dialektusForditas_data() {
                                       << "UPDATE terv_sor SET kiadni='N';";
     QTest::newRow("select unchanged") << "SELECT DISTINCT kinek FROM tervkiad ORDER BY 1;"
                                       << "SELECT DISTINCT kinek FROM tervkiad ORDER BY 1;";
+    QTest::newRow("every type")
+        << "CREATE TABLE t (a VARCHAR(5), b CHAR, c TIMESTAMP, d SMALLINT, e MEMO NOT NULL)"
+        << "CREATE TABLE t (a VARCHAR(5), b CHAR, c TIMESTAMP, d INTEGER, e TEXT NOT NULL)";
+    QTest::newRow("quoted name with extension") << "CREATE TABLE \"terv.db\" (a INT)"
+                                                << "CREATE TABLE terv (a INTEGER)";
 }
 
 void TstAdatbazis::dialektusForditas() {
@@ -582,6 +595,33 @@ void TstAdatbazis::szerverDialektus_data() {
         << "SELECT DISTINCT t.Tervszam, Cim, datum, count(*), Ugyfel AS u FROM terv t;"
         << "SELECT DISTINCT t.Tervszam AS \"Tervszam\", Cim AS \"Cim\", datum, count(*), Ugyfel "
            "AS u FROM terv t;";
+    QTest::newRow("labels: quoted names kept, the first list only")
+        << "SELECT 'Cim', \"Tervszam\", x.Tervszam, t.cim FROM terv x UNION SELECT Cim FROM terv"
+        << "SELECT 'Cim', \"Tervszam\", x.Tervszam AS \"Tervszam\", t.cim FROM terv x UNION "
+           "SELECT Cim FROM terv";
+    QTest::newRow("labels: a list without FROM") << "SELECT Cim;"
+                                                 << "SELECT Cim AS \"Cim\";";
+    QTest::newRow("labels: not a query") << "INSERT INTO terv (Cim) SELECT Cim FROM terv"
+                                         << "INSERT INTO terv (Cim) SELECT Cim FROM terv";
+    QTest::newRow("UPPER only as a function")
+        << "SELECT upper FROM t WHERE upper (Cim) = 'A'"
+        << "SELECT upper FROM t WHERE pelvano_upper (Cim) = 'A'";
+    QTest::newRow("every kind of quote and comment left alone")
+        << "SELECT $$UPPER(x) LIKE$$, [LIKE], `nocase` FROM t /* UPPER(x) */"
+        << "SELECT $$UPPER(x) LIKE$$, [LIKE], `nocase` FROM t /* UPPER(x) */";
+    QTest::newRow("NOCASE after COLLATE and a comment")
+        << "SELECT * FROM t ORDER BY a COLLATE /* kept */ NOCASE"
+        << "SELECT * FROM t ORDER BY a COLLATE /* kept */ pelvano_hu NULLS FIRST";
+    QTest::newRow("nulls of items by place")
+        << "SELECT upper(Cim) AS c, kinek k, datum FROM tervkiad ORDER BY 2, 1 DESC, 3"
+        << "SELECT pelvano_upper(Cim) AS c, kinek k, datum FROM tervkiad ORDER BY 2 NULLS FIRST, "
+           "1 DESC NULLS LAST, 3 NULLS FIRST";
+    QTest::newRow("every type")
+        << "CREATE TABLE t (a VARCHAR(5), b CHAR, c TIMESTAMP, d SMALLINT, e MEMO NOT NULL)"
+        << "CREATE TABLE t (a text COLLATE pelvano_hu CHECK (char_length(a) <= 5), b text COLLATE "
+           "pelvano_hu, c timestamp(0), d smallint, e text COLLATE pelvano_hu NOT NULL)";
+    QTest::newRow("column of a small type") << "ALTER TABLE terv ADD COLUMN x SMALLINT;"
+                                            << "ALTER TABLE terv ADD COLUMN x smallint";
 }
 
 void TstAdatbazis::szerverDialektus() {
@@ -618,6 +658,18 @@ void TstAdatbazis::magyarSorrendForditas_data() {
                                               << "CREATE VIEW v AS SELECT * FROM terv ORDER BY Cim";
     QTest::newRow("unknown table") << "SELECT nev FROM proba ORDER BY nev"
                                    << "SELECT nev FROM proba ORDER BY nev";
+    QTest::newRow("by place: a name, an expression, a date, out of the list")
+        << "SELECT upper(Cim) AS c, kinek k, datum FROM tervkiad ORDER BY 2, 1, 3, 4"
+        << "SELECT upper(Cim) AS c, kinek k, datum FROM tervkiad ORDER BY 2 COLLATE HU, 1, 3, 4";
+    QTest::newRow("by place, a column with a label, descending")
+        << "SELECT Cim AS c FROM terv ORDER BY 1 DESC"
+        << "SELECT Cim AS c FROM terv ORDER BY 1 COLLATE HU DESC";
+    QTest::newRow("a query of WITH, its own nulls")
+        << "WITH x AS (SELECT Cim FROM terv) SELECT Cim FROM x ORDER BY Cim NULLS LAST"
+        << "WITH x AS (SELECT Cim FROM terv) SELECT Cim FROM x ORDER BY hu_kulcs(Cim) NULLS LAST";
+    QTest::newRow("lower case name, closing semicolon") << "SELECT * FROM terv ORDER BY cim;"
+                                                        << "SELECT * FROM terv ORDER BY "
+                                                           "hu_kulcs(cim);";
 }
 
 void TstAdatbazis::magyarSorrendForditas() {
@@ -656,6 +708,90 @@ void TstAdatbazis::magyarSorrendMotorban() {
         return;
     QCOMPARE(Teszt::Sqlite3Eszkoz(m.adatFajl(), QStringLiteral("PRAGMA integrity_check")),
              QStringLiteral("ok"));
+}
+
+void TstAdatbazis::szerkezetValtoTabla_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("tabla");
+    QTest::newRow("created, quoted with extension") << "CREATE TABLE \"terv.db\" (a INT)"
+                                                    << "terv";
+    QTest::newRow("created, lower case") << "create table X.DB(a INT)"
+                                         << "X";
+    QTest::newRow("column added") << "ALTER TABLE terv ADD COLUMN x SMALLINT;"
+                                  << "terv";
+    QTest::newRow("renamed") << "ALTER TABLE terv RENAME TO x"
+                             << "";
+    QTest::newRow("index") << "CREATE INDEX i ON terv (Cim)"
+                           << "";
+    QTest::newRow("dropped") << "DROP TABLE terv"
+                             << "";
+    QTest::newRow("query") << "SELECT * FROM terv"
+                           << "";
+}
+
+void TstAdatbazis::szerkezetValtoTabla() {
+    QFETCH(QString, sql);
+    QFETCH(QString, tabla);
+    QCOMPARE(Dialektus::SzerkezetValtoTabla(sql), tabla);
+}
+
+void TstAdatbazis::utasitasSzam_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("db");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("semicolons only") << ";;\n" << 0;
+    QTest::newRow("comments only") << "/* ; */ ; -- x\n" << 0;
+    QTest::newRow("one, closed twice") << "SELECT 1;;" << 1;
+    QTest::newRow("two") << "SELECT 1; SELECT 2" << 2;
+    QTest::newRow("semicolon in texts, names and comments")
+        << "SELECT ';', $t$;$t$, [a;b], `c;d`, \"e;f\" -- ;\n;" << 1;
+    QTest::newRow("after a line comment") << "SELECT 1 -- x\n; SELECT 2" << 2;
+    QTest::newRow("a parameter is no quote") << "SELECT $$ ; $$; $1" << 2;
+    QTest::newRow("unclosed comment") << "SELECT \"a;b\" /* unclosed ;" << 1;
+}
+
+void TstAdatbazis::utasitasSzam() {
+    QFETCH(QString, sql);
+    QFETCH(int, db);
+    QCOMPARE(SqlBonto::UtasitasSzam(sql), db);
+}
+
+void TstAdatbazis::figyeloLatjaAMotorOlvasasait() {
+    // The domain's reads straight through the engine are seen as every
+    // statement is: as written, and as sent after the dialect.
+    Teszt::AdatMappa m;
+    Kapcsolat k;
+    k.nyit(m.forras());
+    QList<Kapcsolat::Utasitas> latott;
+    k.setUtasitasFigyelo([&latott](const Kapcsolat::Utasitas& u) { latott << u; });
+    TervListaModell lista(k);
+    lista.nyit(QStringLiteral("ugyfel.ugyfel_nev"), false);
+    const QString irt = TervLista::Sql(QStringLiteral("ugyfel.ugyfel_nev")).join(QLatin1Char('\n'));
+    QCOMPARE(latott.size(), 1);
+    QCOMPARE(latott.first().helyiSql, irt);
+    // The name in the Hungarian order on the embedded engine, the nulls
+    // first on the server; nothing else changed.
+    QString kuldott = irt;
+    kuldott.replace(QStringLiteral("ORDER BY ugyfel.ugyfel_nev;"),
+                    k.forras().szerveren()
+                        ? QStringLiteral("ORDER BY ugyfel.ugyfel_nev NULLS FIRST;")
+                        : QStringLiteral("ORDER BY hu_kulcs(ugyfel.ugyfel_nev);"));
+    QVERIFY(kuldott != irt);
+    QCOMPARE(latott.first().motorSql, kuldott);
+
+    // The issue log's three reads; the listener of the written text hears
+    // them too.
+    QStringList irtak;
+    k.setFigyelo([&irtak](const QString& s) { irtak << s; });
+    KiadasNaploModell(k).nyit(QLatin1Char('T'));
+    k.setFigyelo({});
+    QCOMPARE(irtak.size(), 3);
+    QCOMPARE(irtak.mid(0, 2), (QStringList{"SELECT terv FROM terv ORDER BY terv",
+                                           "SELECT terv, sor FROM terv_sor ORDER BY terv, sor"}));
+    QVERIFY2(irtak.at(2).startsWith(
+                 QLatin1String("SELECT tervkiad, terv, sor, kint FROM tervkiad WHERE ")),
+             qPrintable(irtak.at(2)));
+    QCOMPARE(latott.size(), 1);
 }
 
 void TstAdatbazis::regiMappaFelhozasa() {

@@ -8,6 +8,7 @@
 #include "app/foablak/tfrm_main.h"
 #include "common/fajlparbeszed.h"
 #include "common/hiba.h"
+#include "common/pelvanoini.h"
 #include "common/seged.h"
 #include "common/uzenetteszt.h"
 #include "data/kapcsolat.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
@@ -69,6 +71,9 @@ private slots:
     void napiRitkitas();
     void napiArchivIndulaskor();
     void napiArchivHiba();
+    void napiArchivInditasa();
+    void napiArchivHatterHiba();
+    void napiArchivMegvarja();
 
 private:
     std::unique_ptr<Teszt::ProgramKornyezet> m_prog;
@@ -438,6 +443,66 @@ void TstArchivalas::napiArchivHiba() {
     QCOMPARE(Nevek(archiv), (QStringList{QFileInfo(regi).fileName(), QFileInfo(mai).fileName()}));
     QVERIFY(QFileInfo(mai).isDir());
     QVERIFY(w->TervKeres(2));
+}
+
+void TstArchivalas::napiArchivInditasa() {
+    // Started only when the INI asks for it and the day's file is missing;
+    // made beside the caller, the old ones thinned by the INI's days.
+    const QString archiv = m_ki.filePath(QStringLiteral("napi-indit"));
+    QVERIFY(QDir().mkpath(archiv));
+    const QDate nap(2026, 5, 20);
+    const QString regi = Archivalas::NapiFajl(archiv, nap.addDays(-11));
+    const QString marad = Archivalas::NapiFajl(archiv, nap.addDays(-10));
+    for (const QString& f : {regi, marad})
+        QVERIFY(QFile(f).open(QIODevice::WriteOnly));
+    IniErtekek ini;
+    ini.ArchivMegtart = 10;
+    QVERIFY(!NapiArchiv::Indit(ini, m_prog->forras(), archiv, nap)); // [Archiv] Napi=0
+    ini.ArchivNapi = true;
+    QVERIFY(!NapiArchiv::Indit(ini, m_prog->forras(), archiv, nap.addDays(-10))); // there already
+    std::unique_ptr<NapiArchiv::Hatter> h = NapiArchiv::Indit(ini, m_prog->forras(), archiv, nap);
+    QVERIFY(h);
+    QSignalSpy kesz(h.get(), &NapiArchiv::Hatter::kesz);
+    QVERIFY(h->fut());
+    QVERIFY(kesz.wait(60000));
+    QCOMPARE(kesz.size(), 1);
+    QCOMPARE(kesz.at(0).at(0).toString(), QString());
+    QVERIFY(!h->fut());
+    QCOMPARE(Nevek(archiv), (QStringList{QFileInfo(marad).fileName(),
+                                         QFileInfo(Archivalas::NapiFajl(archiv, nap)).fileName()}));
+    QCOMPARE(Kicsomagol(Archivalas::NapiFajl(archiv, nap),
+                        m_ki.filePath(QStringLiteral("napi-indit-ki"))),
+             QStringList{QStringLiteral("pelvano.sqlite")});
+}
+
+void TstArchivalas::napiArchivHatterHiba() {
+    // The reason of a failed archive comes with the signal; nothing is thinned.
+    const QString archiv = m_ki.filePath(QStringLiteral("napi-hiba"));
+    const QDate nap(2026, 5, 20);
+    const QString regi = Archivalas::NapiFajl(archiv, nap.addDays(-40));
+    QVERIFY(QDir().mkpath(Archivalas::NapiFajl(archiv, nap) + QStringLiteral("/akadaly")));
+    QVERIFY(QFile(regi).open(QIODevice::WriteOnly));
+    NapiArchiv::Hatter h(m_prog->forras(), archiv, nap, 30);
+    QSignalSpy kesz(&h, &NapiArchiv::Hatter::kesz);
+    QVERIFY(kesz.wait(60000));
+    QVERIFY(!kesz.at(0).at(0).toString().isEmpty());
+    QVERIFY(!h.fut());
+    QVERIFY(QFile::exists(regi));
+}
+
+void TstArchivalas::napiArchivMegvarja() {
+    // Let go at once, the archive is still finished whole before the owner
+    // goes on (a thread destroyed while running would end the program).
+    const QString archiv = m_ki.filePath(QStringLiteral("napi-var"));
+    QVERIFY(QDir().mkpath(archiv));
+    const QDate nap(2026, 5, 20);
+    {
+        NapiArchiv::Hatter h(m_prog->forras(), archiv, nap, 30);
+        QVERIFY(h.fut());
+    }
+    QCOMPARE(
+        Kicsomagol(Archivalas::NapiFajl(archiv, nap), m_ki.filePath(QStringLiteral("napi-var-ki"))),
+        QStringList{QStringLiteral("pelvano.sqlite")});
 }
 
 QTEST_MAIN(TstArchivalas)

@@ -293,8 +293,8 @@ void TstAtvetel::serultTablaNemHagyNyomot() {
 
 void TstAtvetel::valodiFajlok() {
     const QString forras = Teszt::FixtureMappa() + QStringLiteral("/paradox");
-    if (!QFile::exists(forras + QStringLiteral("/memo.db")))
-        QSKIP("the old engine's files are not here");
+    if (Teszt::FixtureHianyzik(forras + QStringLiteral("/memo.db")))
+        return;
     for (const QFileInfo& f : QDir(forras).entryInfoList(QDir::Files))
         if (f.suffix().compare(QLatin1String("md"), Qt::CaseInsensitive) != 0)
             QVERIFY(QFile::copy(f.absoluteFilePath(), QDir(m_mappa).filePath(f.fileName())));

@@ -19,8 +19,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -69,6 +72,115 @@ void adatok(Kapcsolat& k) {
         "INSERT INTO terv_sor (terv, sor, reszmuvelet, kiadni) VALUES (2, 1, 'egy', 'I')"));
 }
 
+// One action as the structure below lists it: object name, caption,
+// shortcuts, the hints when they are not the caption, a picture, a check
+// mark.
+QString akcioSor(const QAction* a) {
+    QString s = a->objectName().isEmpty() ? QStringLiteral("?") : a->objectName();
+    s += QStringLiteral(" \"%1\"").arg(a->text());
+    QStringList billentyuk;
+    for (const QKeySequence& b : a->shortcuts())
+        billentyuk << b.toString(QKeySequence::PortableText);
+    if (!billentyuk.isEmpty())
+        s += QLatin1Char(' ') + billentyuk.join(QLatin1Char(','));
+    if (a->toolTip() != a->text())
+        s += QStringLiteral(" tipp=\"%1\"").arg(a->toolTip());
+    if (a->statusTip() != a->text())
+        s += QStringLiteral(" sugo=\"%1\"").arg(a->statusTip());
+    if (!a->icon().isNull())
+        s += QStringLiteral(" ikon");
+    if (a->isCheckable())
+        s += QStringLiteral(" pipa");
+    return s;
+}
+
+// A menu's items, one a line, sub-menus indented below their title.
+void menuSzerkezet(const QMenu* m, const QString& behuz, QStringList& l) {
+    for (const QAction* a : m->actions()) {
+        if (a->isSeparator()) {
+            l << behuz + QStringLiteral("-");
+        } else if (a->menu()) {
+            l << behuz + QStringLiteral("almenü \"%1\"").arg(a->text());
+            menuSzerkezet(a->menu(), behuz + QStringLiteral("  "), l);
+        } else {
+            l << behuz + akcioSor(a);
+        }
+    }
+}
+
+// What the user finds in the main window's menus, toolbars and pop-up
+// menus, in order: the window's actions (their shortcuts work anywhere in
+// it), the menu bar, the central area's toolbars and panels from the top
+// (with a toolbar's drop-down menus and widgets), the grids' pop-up menus,
+// the order of the Tab key and the status bar's panels.
+QStringList ablakSzerkezet(Tfrm_Main* w) {
+    QStringList l;
+    l << QStringLiteral("ablak:");
+    for (const QAction* a : w->actions())
+        l << QStringLiteral("  ") + akcioSor(a);
+    for (const QAction* m : w->menuBar()->actions()) {
+        l << QStringLiteral("menü \"%1\"").arg(m->text());
+        menuSzerkezet(m->menu(), QStringLiteral("  "), l);
+    }
+    const QLayout* elrendezes = w->centralWidget()->layout();
+    for (int i = 0; i < elrendezes->count(); ++i) {
+        QWidget* elem = elrendezes->itemAt(i)->widget();
+        auto* tar = qobject_cast<QToolBar*>(elem);
+        if (!tar) {
+            l << QStringLiteral("panel %1").arg(elem->objectName());
+            continue;
+        }
+        l << QStringLiteral("eszköztár %1 %2x%3%4")
+                 .arg(tar->objectName())
+                 .arg(tar->iconSize().width())
+                 .arg(tar->iconSize().height())
+                 .arg(tar->toolButtonStyle() == Qt::ToolButtonIconOnly
+                          ? QStringLiteral(" csak ikon")
+                          : QString());
+        for (QAction* a : tar->actions()) {
+            QWidget* gomb = tar->widgetForAction(a);
+            auto* eszkozGomb = qobject_cast<QToolButton*>(gomb);
+            if (a->isSeparator()) {
+                l << QStringLiteral("  -");
+            } else if (!eszkozGomb) {
+                l << QStringLiteral("  mező %1").arg(gomb->objectName());
+            } else {
+                l << QStringLiteral("  ") + akcioSor(a);
+                if (eszkozGomb->menu()) {
+                    QString legordulo = QStringLiteral("    legördülő");
+                    if (!eszkozGomb->menu()->objectName().isEmpty())
+                        legordulo += QLatin1Char(' ') + eszkozGomb->menu()->objectName();
+                    if (eszkozGomb->popupMode() == QToolButton::MenuButtonPopup)
+                        legordulo += QStringLiteral(" (nyíllal)");
+                    l << legordulo;
+                    menuSzerkezet(eszkozGomb->menu(), QStringLiteral("      "), l);
+                }
+            }
+        }
+    }
+    for (QTableView* racs : {w->DBGrid1, w->DBGrid2})
+        for (const QMenu* m : racs->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            l << QStringLiteral("felugró %1 (%2)").arg(m->objectName(), racs->objectName());
+            menuSzerkezet(m, QStringLiteral("  "), l);
+        }
+    // The order in which Tab walks the window's widgets.
+    QStringList tab;
+    for (QWidget* x = w->nextInFocusChain(); x != w; x = x->nextInFocusChain())
+        if ((x->focusPolicy() & Qt::TabFocus) && x->isVisibleTo(w))
+            tab << (x->objectName().isEmpty() ? QString::fromLatin1(x->metaObject()->className())
+                                              : x->objectName());
+    l << QStringLiteral("tab: ") + tab.join(QLatin1Char(' '));
+    for (const QLabel* p : w->statusBar()->findChildren<QLabel*>()) {
+        if (p->objectName().startsWith(QLatin1String("StatusPanel")))
+            l << QStringLiteral("állapotsor %1 %2")
+                     .arg(p->objectName())
+                     .arg(p->minimumWidth() == p->maximumWidth()
+                              ? QString::number(p->minimumWidth())
+                              : QStringLiteral("%1-").arg(p->minimumWidth()));
+    }
+    return l;
+}
+
 QStringList menuSzovegek(QMenu* m) {
     QStringList l;
     for (QAction* a : m->actions())
@@ -97,6 +209,7 @@ private slots:
     void oszlopSzelessegSzabaly();
     void ablakOszlopSzelessegek();
     void akciokEsMenuk();
+    void ablakSzerkezete();
     void enterEsDuplaKattintas();
     void szuresJelolesBillentyukkel();
     void szuresTorzsbol();
@@ -143,8 +256,8 @@ Tfrm_Main* TstFoablak::ablak() {
     m_w = m_prog->foAblak();
     if (!m_w)
         return nullptr;
-    for (QAbstractItemModel* m :
-         {static_cast<QAbstractItemModel*>(m_w->Qry), m_w->DBGrid1->model(), m_w->DBGrid2->model()})
+    for (QAbstractItemModel* m : {static_cast<QAbstractItemModel*>(m_w->Qry.get()),
+                                  m_w->DBGrid1->model(), m_w->DBGrid2->model()})
         m_modellProbak.push_back(std::make_unique<QAbstractItemModelTester>(
             m, QAbstractItemModelTester::FailureReportingMode::QtTest));
     // The statements that change data (the list's own reads left out).
@@ -184,7 +297,7 @@ void TstFoablak::rendezesCimkattintassal() {
     // The list is read in its new order under the wait cursor.
     QList<bool> varakozik;
     const QMetaObject::Connection figyel =
-        connect(w->Qry, &QAbstractItemModel::modelReset, this, [&varakozik] {
+        connect(w->Qry.get(), &QAbstractItemModel::modelReset, this, [&varakozik] {
             varakozik << (QApplication::overrideCursor() &&
                           QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         });
@@ -485,6 +598,34 @@ void TstFoablak::akciokEsMenuk() {
         qobject_cast<QToolButton*>(tar2->widgetForAction(w->Akcio(QStringLiteral("aSzurJelol"))));
     QVERIFY(szuroGomb && szuroGomb->menu());
     QCOMPARE(menuSzovegek(szuroGomb->menu()), menuSzovegek(tervMenu->actions().at(4)->menu()));
+}
+
+void TstFoablak::ablakSzerkezete() {
+    // The whole of what the menus, toolbars, pop-up menus and status bar
+    // offer, against the text the window is known to show.
+    Tfrm_Main* w = ablak();
+    QVERIFY(w);
+    QFile f(QStringLiteral(PELVANO_SOURCE_DIR "/tests/foablak_szerkezet.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringList vart;
+    for (const QString& sor : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (!sor.isEmpty() && !sor.startsWith(QLatin1Char('#')))
+            vart << sor;
+    const QStringList van = ablakSzerkezet(w);
+    for (qsizetype i = 0; i < qMin(van.size(), vart.size()); ++i)
+        QVERIFY2(van.at(i) == vart.at(i),
+                 qPrintable(QStringLiteral("item %1: \"%2\", expected \"%3\"")
+                                .arg(i + 1)
+                                .arg(van.at(i), vart.at(i))));
+    QCOMPARE(van.size(), vart.size());
+    // Each grid's pop-up menu opens at its right click.
+    for (QTableView* racs : {w->DBGrid1, w->DBGrid2}) {
+        auto* menu = racs->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(menu && !menu->isVisible());
+        emit racs->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    }
 }
 
 void TstFoablak::enterEsDuplaKattintas() {

@@ -2,6 +2,7 @@
 // login switch, the main window's placement, splash, hints and the close.
 
 #include "app/felhasznalo/tfrm_login.h"
+#include "app/foablak/ablakhely.h"
 #include "app/foablak/inditas.h"
 #include "app/foablak/tfrm_logo.h"
 #include "app/foablak/tfrm_main.h"
@@ -72,6 +73,11 @@ private slots:
     void relativAdatmappa();
     void ablakHelyeIniBol();
     void teljesKepernyo();
+    void teljesKepernyoHelye_data();
+    void teljesKepernyoHelye();
+    void helyMentese_data();
+    void helyMentese();
+    void helyMenteseHiba();
     void kapcsolodasiHiba_data();
     void kapcsolodasiHiba();
     void szerverNemErheto();
@@ -89,6 +95,7 @@ private slots:
     void hintEsTippSzin();
     void sorokKovetikEsGorgo();
     void nyitokep();
+    void nyitokepAblakkalMegy();
     void inditProgramot();
 
 private:
@@ -250,6 +257,87 @@ void TstInditas::teljesKepernyo() {
                                     QStringLiteral("Screen/Left=0"), QStringLiteral("Screen/Top=0"),
                                     QStringLiteral("Screen/Height=%1").arg(m.y() + m.height()),
                                     QStringLiteral("Screen/Width=%1").arg(m.x() + m.width())}));
+}
+
+void TstInditas::teljesKepernyoHelye_data() {
+    QTest::addColumn<QRect>("munka");
+    QTest::addColumn<QRect>("hely");
+    QTest::newRow("whole screen") << QRect(0, 0, 1280, 900) << QRect(0, 0, 1280, 900);
+    QTest::newRow("panel at the left") << QRect(64, 0, 1216, 900) << QRect(0, 0, 1280, 900);
+    QTest::newRow("panel at the top") << QRect(0, 27, 1280, 873) << QRect(0, 0, 1280, 900);
+    QTest::newRow("panel at the bottom") << QRect(0, 0, 1280, 860) << QRect(0, 0, 1280, 860);
+    QTest::newRow("screen right of another")
+        << QRect(1280, 0, 1920, 1050) << QRect(0, 0, 3200, 1050);
+}
+
+void TstInditas::teljesKepernyoHelye() {
+    // From the desktop's origin to the work area's right and bottom edges.
+    QFETCH(QRect, munka);
+    QFETCH(QRect, hely);
+    QCOMPARE(AblakHely::TeljesKepernyo(munka), hely);
+    // The INI's place: the frame's corner and the size inside it.
+    IniErtekek e;
+    QCOMPARE(AblakHely::Ini(e), QRect(10, 10, 770, 550));
+    e.Left = -4;
+    e.Top = 7;
+    e.Width = 1000;
+    e.Height = 600;
+    QCOMPARE(AblakHely::Ini(e), QRect(-4, 7, 1000, 600));
+}
+
+void TstInditas::helyMentese_data() {
+    // [Database] Path as the INI named it, the folder in use (relative to
+    // the program folder here), the Path written back.
+    QTest::addColumn<QString>("iniPath");
+    QTest::addColumn<QString>("hasznalt");
+    QTest::addColumn<QString>("irt");
+    QTest::newRow("relative, still in use") << "Adat"
+                                            << "Adat"
+                                            << "Adat";
+    QTest::newRow("relative, another in use") << "Adat"
+                                              << "Data"
+                                              << "<prog>/Data";
+    QTest::newRow("absolute, still in use") << "<prog>/Adat"
+                                            << "Adat"
+                                            << "<prog>/Adat";
+    QTest::newRow("none named") << ""
+                                << "Data"
+                                << "<prog>/Data";
+}
+
+void TstInditas::helyMentese() {
+    QFETCH(QString, iniPath);
+    QFETCH(QString, hasznalt);
+    QFETCH(QString, irt);
+    const auto utvonal = [this](QString p) {
+        return p.replace(QStringLiteral("<prog>"), m_prog->path());
+    };
+    QVERIFY(Teszt::FajlIr(prog(QStringLiteral("Pelvano.ini")),
+                          "; a comment\n[Archiv]\nNapi=1\n[Database]\nServer=host=szerver\n"));
+    QCOMPARE(AblakHely::Ment(utvonal(iniPath), prog(hasznalt), false, QRect(-3, 20, 900, 640)),
+             QString());
+    QCOMPARE(iniBejegyzesek(prog(QStringLiteral("Pelvano.ini"))),
+             (QStringList{QStringLiteral("Archiv/Napi=1"),
+                          QStringLiteral("Database/Server=host=szerver"),
+                          QStringLiteral("Database/Path=") + utvonal(irt),
+                          QStringLiteral("Screen/FullScreen=0"), QStringLiteral("Screen/Left=-3"),
+                          QStringLiteral("Screen/Top=20"), QStringLiteral("Screen/Height=640"),
+                          QStringLiteral("Screen/Width=900")}));
+    QVERIFY(AblakHely::Ment(utvonal(iniPath), prog(hasznalt), true, QRect(0, 0, 10, 10)).isEmpty());
+    QVERIFY(iniBejegyzesek(prog(QStringLiteral("Pelvano.ini")))
+                .contains(QStringLiteral("Screen/FullScreen=1")));
+}
+
+void TstInditas::helyMenteseHiba() {
+    // A folder where Pelvano.ini should be: the box names the file and the
+    // reason, and the folder stays.
+    QVERIFY(QDir().mkpath(prog(QStringLiteral("Pelvano.ini"))));
+    const QString hiba =
+        AblakHely::Ment(QStringLiteral("Data"), prog(QStringLiteral("Data")), true, QRect());
+    const QString eleje = QStringLiteral("A beállítások mentése nem sikerült: %1\r\n")
+                              .arg(QDir::toNativeSeparators(prog(QStringLiteral("Pelvano.ini"))));
+    QVERIFY2(hiba.startsWith(eleje) && hiba.size() > eleje.size(), qPrintable(hiba));
+    QVERIFY(QFileInfo(prog(QStringLiteral("Pelvano.ini"))).isDir());
 }
 
 void TstInditas::adatMappaValasztas_data() {
@@ -642,6 +730,26 @@ void TstInditas::nyitokep() {
     QTest::qWait(3000);
     QVERIFY(figyelt);
     QTRY_VERIFY_WITH_TIMEOUT(!figyelt, 3000);
+}
+
+// The program ending within the splash's seconds: the splash goes with the
+// main window instead of being left over.
+void TstInditas::nyitokepAblakkalMegy() {
+    adatmappa(prog(QStringLiteral("Data")));
+    QPointer<Tfrm_Logo> logo;
+    {
+        Tfrm_Main w;
+        QVERIFY(w.Inditas());
+        const QList<QWidget*> elotte = QApplication::topLevelWidgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<Tfrm_Logo*>(t); l && !elotte.contains(t))
+                logo = l;
+        QVERIFY(logo);
+        QVERIFY(logo->isVisible());
+    }
+    QVERIFY(!logo);
 }
 
 void TstInditas::inditProgramot() {

@@ -21,6 +21,7 @@
 #include "data/kintlevosegek.h"
 #include "data/lapkod.h"
 #include "data/tablamodell.h"
+#include "data/tervlista.h"
 #include "reports/oldalkeret.h"
 #include "reports/riportkimenet.h"
 #include "reports/tfrm_nyomvalaszt.h"
@@ -147,6 +148,8 @@ private slots:
     void ketMunkaallomas();
     void bongeszo();
     void kintlevosegek();
+    void kintlevosegekTervlistaSorrendben_data();
+    void kintlevosegekTervlistaSorrendben();
     void kintlevosegAblak();
     void kintlevosegTetelre_data();
     void kintlevosegTetelre();
@@ -846,8 +849,10 @@ void TstKiadas::kivetelezesiLapEgyTetel() {
     QCOMPARE(d.torzs.at(1).magassag, 6.6);
     QCOMPARE(d.torzs.at(2).magassag, 67.5);
     QCOMPARE(d.lablec.magassag, 74.1);
+    // The band is a copy made by at(): kept while the pointer into it is.
+    const Riport::Sav csoportLab = d.torzs.at(2);
     const Riport::Elem* jegyzet = nullptr;
-    for (const Riport::Elem& e : d.torzs.at(2).elemek)
+    for (const Riport::Elem& e : csoportLab.elemek)
         if (e.mezo >= 0 && e.fent == 25.1)
             jegyzet = &e;
     QVERIFY(jegyzet && jegyzet->tordel);
@@ -1056,6 +1061,55 @@ void TstKiadas::kintlevosegek() {
     // A plan deleted with its line out: nothing left to list.
     m_k->sql(QStringLiteral("DELETE FROM terv WHERE Terv=3"));
     QCOMPARE(Kintlevosegek::Olvas(*m_k, ma, 30).size(), 2);
+}
+
+// The holders of what is out follow the order of the plan list ordered by
+// a name: the one Hungarian order of names, kept by the program and by the
+// engine alike.
+void TstKiadas::kintlevosegekTervlistaSorrendben_data() {
+    QTest::addColumn<QStringList>("nevek"); // in the order expected
+    QTest::newRow("á with the a's") << QStringList{"Ábel", "Adél", "Ágnes", "Anna"};
+    QTest::newRow("cs, gy, zs after c, g, z")
+        << QStringList{"Cukor", "Csaba", "Gábor", "Gyula", "Zoltán", "Zsolt"};
+    QTest::newRow("ö and ő after o and ó")
+        << QStringList{"Olga", "Ottó", "Óvári", "Ödön", "Őze", "Pál"};
+    QTest::newRow("letter case does not count")
+        << QStringList{"bálint", "BARNA", "béla", "Bence", "CECIL", "cukor"};
+    QTest::newRow("digits one by one, before letters")
+        << QStringList{"1. sz.", "10. sz. irattár", "2. sz. irattár", "Anna"};
+}
+
+void TstKiadas::kintlevosegekTervlistaSorrendben() {
+    QFETCH(QStringList, nevek);
+    const QDate ma(2026, 12, 11);
+    // Stored last name first, each the client of a plan of its own and the
+    // holder of its line's drawing set.
+    for (qsizetype i = nevek.size() - 1; i >= 0; --i) {
+        const int terv = 100 + int(i);
+        m_k->sql(QStringLiteral("INSERT INTO ugyfel (Ugyfel_nev) VALUES (:n)"),
+                 {{QStringLiteral("n"), nevek.at(i)}});
+        m_k->sql(QStringLiteral("INSERT INTO terv (Terv, Tervszam, Ugyfel, szur, Levelezes) "
+                                "VALUES (:t, :sz, :u, 'N', 'N')"),
+                 {{QStringLiteral("t"), terv},
+                  {QStringLiteral("sz"), QStringLiteral("N-%1").arg(terv)},
+                  {QStringLiteral("u"), int(m_k->utolsoKulcs())}});
+        m_k->sql(QStringLiteral("INSERT INTO terv_sor (terv, sor, reszmuvelet, tbent, lbent) "
+                                "VALUES (:t, 1, 'r', 'I', 'I')"),
+                 {{QStringLiteral("t"), terv}});
+        Kiadas::Kiad(*m_k, terv, 1, KiadasFajta::Tervrajz, Adat(nevek.at(i)), ma.addDays(-1));
+    }
+    TervListaModell lista(*m_k);
+    lista.nyit(QStringLiteral("ugyfel.ugyfel_nev"), false);
+    QStringList tervlista;
+    for (int r = 0; r < lista.rowCount(); ++r)
+        if (const QString n = lista.ertek(r, QStringLiteral("ugyfel_nev")).toString();
+            nevek.contains(n))
+            tervlista << n;
+    QStringList birtokosok;
+    for (const Kintlevosegek::Birtokos& b : Kintlevosegek::Olvas(*m_k, ma, 30))
+        birtokosok << b.nev;
+    QCOMPARE(tervlista, nevek);
+    QCOMPARE(birtokosok, nevek);
 }
 
 void TstKiadas::kintlevosegAblak() {

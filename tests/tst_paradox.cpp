@@ -151,8 +151,8 @@ void TstParadox::valodiFajlok() {
     QFETCH(int, sorok);
     QFETCH(QStringList, mezok);
     QFETCH(QVariantList, elso);
-    if (!QFile::exists(Fixture("memo.db")))
-        QSKIP("the old engine's files are not here");
+    if (Teszt::FixtureHianyzik(Fixture("memo.db")))
+        return;
     const ParadoxTabla t = ParadoxTabla::Olvas(Fixture(fajl.toLatin1().constData()));
     QStringList nevek;
     for (const ParadoxTabla::Mezo& m : t.mezok)
@@ -164,8 +164,8 @@ void TstParadox::valodiFajlok() {
 }
 
 void TstParadox::valodiMemok() {
-    if (!QFile::exists(Fixture("memo.db")))
-        QSKIP("the old engine's files are not here");
+    if (Teszt::FixtureHianyzik(Fixture("memo.db")))
+        return;
     // Memo text kept in the record and memo text from the .MB file.
     const ParadoxTabla memo = ParadoxTabla::Olvas(Fixture("memo.db"));
     QCOMPARE(memo.sorok.at(1).at(1).toString(), QStringLiteral("01234567890\n"));
@@ -198,8 +198,8 @@ void TstParadox::serultFajlok() {
     QFETCH(QString, eset);
     const bool valodi = QFile::exists(Fixture("CUSTOMER.DB"));
     if (!valodi && eset != QLatin1String("hianyzik") && eset != QLatin1String("ures") &&
-        eset != QLatin1String("szemet"))
-        QSKIP("the old engine's files are not here");
+        eset != QLatin1String("szemet") && Teszt::FixtureHianyzik(Fixture("CUSTOMER.DB")))
+        return;
     const QDir d(m_ki.path());
     const QString db = d.filePath(eset + QStringLiteral(".DB"));
     const QString mb = d.filePath(eset + QStringLiteral(".MB"));

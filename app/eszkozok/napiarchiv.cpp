@@ -1,10 +1,13 @@
 #include "app/eszkozok/napiarchiv.h"
 
 #include "app/eszkozok/archivalas.h"
+#include "common/hiba.h"
+#include "common/pelvanoini.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace NapiArchiv {
 
@@ -31,6 +34,37 @@ QStringList Ritkit(const QString& mappa, const QDate& nap, int megtart) {
 void Keszit(const Adatforras& forras, const QString& mappa, const QDate& nap, int megtart) {
     Archivalas::Keszit(forras, Archivalas::NapiFajl(mappa, nap));
     Ritkit(mappa, nap, megtart);
+}
+
+Hatter::Hatter(const Adatforras& forras, const QString& mappa, const QDate& nap, int megtart) {
+    QString* hiba = &m_hiba;
+    m_szal.reset(QThread::create([forras, mappa, nap, megtart, hiba] {
+        try {
+            Keszit(forras, mappa, nap, megtart);
+        } catch (const PelvanoHiba& h) {
+            *hiba = h.uzenet();
+        } catch (const std::exception& h) {
+            *hiba = QString::fromLocal8Bit(h.what());
+        }
+    }));
+    connect(m_szal.get(), &QThread::finished, this, [this] {
+        m_szal->wait(); // finished is sent just before the thread ends
+        m_szal.reset();
+        emit kesz(m_hiba);
+    });
+    m_szal->start(QThread::LowPriority);
+}
+
+Hatter::~Hatter() {
+    if (m_szal)
+        m_szal->wait();
+}
+
+std::unique_ptr<Hatter> Indit(const IniErtekek& ini, const Adatforras& forras, const QString& mappa,
+                              const QDate& nap) {
+    if (!ini.ArchivNapi || !Esedekes(mappa, nap))
+        return nullptr;
+    return std::make_unique<Hatter>(forras, mappa, nap, ini.ArchivMegtart);
 }
 
 } // namespace NapiArchiv

@@ -3,8 +3,6 @@
 #include "common/ikonok.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QToolBar>
 #include <QWidget>
 
 namespace Akciok {
@@ -97,31 +95,53 @@ QHash<QString, QAction*> Letrehoz(QWidget* ablak) {
     return h;
 }
 
-const QList<QPair<QString, QStringList>>& FoMenu() {
-    static const QList<QPair<QString, QStringList>> m{
-        {QStringLiteral("Rekordok"),
-         {"aUj", "aSzerkeszt", "aTorol", "-", "aUj2", "aSzerkeszt2", "aTorol2", "-", "aTervKiad",
-          "aTervVissza", "-", "aLevKiad", "aLevVissza", "-", "aKodVissza", "-", "aBezar"}},
-        {QStringLiteral("Keresés"),
-         {"aKeres", "aKeresReszletes", "-", "aSzurJelol", "aSzur", "aSzurMegszuntet", "-",
-          "aSzurTervezo", "aSzurSzakag", "aSzurTervFajta", "aSzurTervSzakasz", "aSzurUgyfel"}},
-        {QStringLiteral("Törzsadatok"),
-         {"aUgyfel", "aTipus", "-", "aTervezo", "aSzakag", "aFajta", "aSzakasz"}},
-        {QStringLiteral("Nyomtatások"),
-         {"aNyomtat", "aNyomAdatlap", "-", "aTKiad", "aTKiadva", "aKiadBongTerv", "-", "aLKiad",
-          "aLKiadva", "aKiadBongLevel", "-", "aKintlevoseg"}},
-        {QStringLiteral("Rendszer"), {"aFelhasznalo", "aArchival", "aSQL", "-", "aBeallit"}},
-        {QStringLiteral("Súgó"),
-         {"aSugo", "-", "aFontos", "aLevel", "aHonlap", "aUjdonsag", "-", "aNevjegy"}},
+const FoablakMenui& Menuk() {
+    // The filter's items: the toolbar's drop-down and the plan list's
+    // "Szűrés" sub-menu.
+    static const QStringList szuro{
+        "aSzurJelol",  "aSzur",          "aSzurMegszuntet",  "-",          "aSzurTervezo",
+        "aSzurSzakag", "aSzurTervFajta", "aSzurTervSzakasz", "aSzurUgyfel"};
+    static const FoablakMenui m{
+        .menusor =
+            {
+                {QStringLiteral("Rekordok"),
+                 {"aUj", "aSzerkeszt", "aTorol", "-", "aUj2", "aSzerkeszt2", "aTorol2", "-",
+                  "aTervKiad", "aTervVissza", "-", "aLevKiad", "aLevVissza", "-", "aKodVissza", "-",
+                  "aBezar"}},
+                {QStringLiteral("Keresés"),
+                 {"aKeres", "aKeresReszletes", "-", "aSzurJelol", "aSzur", "aSzurMegszuntet", "-",
+                  "aSzurTervezo", "aSzurSzakag", "aSzurTervFajta", "aSzurTervSzakasz",
+                  "aSzurUgyfel"}},
+                {QStringLiteral("Törzsadatok"),
+                 {"aUgyfel", "aTipus", "-", "aTervezo", "aSzakag", "aFajta", "aSzakasz"}},
+                {QStringLiteral("Nyomtatások"),
+                 {"aNyomtat", "aNyomAdatlap", "-", "aTKiad", "aTKiadva", "aKiadBongTerv", "-",
+                  "aLKiad", "aLKiadva", "aKiadBongLevel", "-", "aKintlevoseg"}},
+                {QStringLiteral("Rendszer"),
+                 {"aFelhasznalo", "aArchival", "aSQL", "-", "aBeallit"}},
+                {QStringLiteral("Súgó"),
+                 {"aSugo", "-", "aFontos", "aLevel", "aHonlap", "aUjdonsag", "-", "aNevjegy"}},
+            },
+        .eszkoztar1 = {QStringLiteral("ToolBar1"),
+                       {"aBeallit", "-", "aSugo", "aHonlap", "aLevel", "aUjdonsag", "-", "aBezar"}},
+        .eszkoztar2 = {QStringLiteral("ToolBar2"),
+                       {Mezo("Edit1"), "-", "aKeres", "aKeresReszletes", "-",
+                        Legordulo("aSzurJelol", szuro, QStringLiteral("mnuSzuro")), "-", "aUj",
+                        "aSzerkeszt", "aTorol", "-",
+                        Legordulo("aNyomtat", {"aNyomtat", "aNyomAdatlap"})}},
+        .eszkoztar3 = {QStringLiteral("ToolBar3"),
+                       {"aUj2", "aSzerkeszt2", "aTorol2", "-",
+                        Legordulo("aTervKiad", {"aTervKiad", "aTervKiadOsszes"}), "aKiadJelol",
+                        "aTervVissza", "-", "aLevKiad", "aLevVissza"}},
+        .tervFelugro = {QStringLiteral("PopupMenu1"),
+                        {"aUj", "aSzerkeszt", "aTorol", "-",
+                         Almenu(QStringLiteral("Szűrés"), szuro), "aKeresReszletes", "-",
+                         "aNyomtat", "aNyomAdatlap"}},
+        .sorFelugro = {QStringLiteral("PopupMenu2"),
+                       {"aUj2", "aSzerkeszt2", "aTorol2", "-", "aKiadJelol", "aTervKiad",
+                        "aTervKiadOsszes", "aTervVissza", "-", "aLevKiad", "aLevVissza"}},
     };
     return m;
-}
-
-const QStringList& SzuroMenu() {
-    static const QStringList l{"aSzurJelol",   "aSzur",       "aSzurMegszuntet", "-",
-                               "aSzurTervezo", "aSzurSzakag", "aSzurTervFajta",  "aSzurTervSzakasz",
-                               "aSzurUgyfel"};
-    return l;
 }
 
 } // namespace Akciok

@@ -1,8 +1,9 @@
 #pragma once
 
 // The actions of the main window: name, caption (also the hint), shortcut
-// and picture, and the order in which the menus, toolbars and pop-up menus
-// offer them.
+// and picture; and which of them the menus (with their separators), the
+// toolbars (with their drop-down menus) and the pop-up menus offer, in
+// order. The window builds itself from these two tables.
 
 #include "common/ablakakciok.h"
 
@@ -13,8 +14,6 @@
 #include <QStringList>
 
 class QAction;
-class QMenu;
-class QToolBar;
 class QWidget;
 
 struct AkcioLeiras {
@@ -31,9 +30,15 @@ const QList<AkcioLeiras>& Leirasok();
 // Creates every action as a child of `ablak`, with its object name.
 QHash<QString, QAction*> Letrehoz(QWidget* ablak);
 
-// The main menu: (menu title, items); "-" is a separator.
-const QList<QPair<QString, QStringList>>& FoMenu();
-// The items of the filter menu ("Szűrés" sub-menu, toolbar drop-down).
-const QStringList& SzuroMenu();
+// What the main window's menus, toolbars and pop-up menus hold, in order.
+struct FoablakMenui {
+    QList<MenuSav> menusor; // the menu bar, its menus by title
+    MenuSav eszkoztar1;     // ToolBar1: over the title panel
+    MenuSav eszkoztar2;     // ToolBar2: the search box and the plans' actions
+    MenuSav eszkoztar3;     // ToolBar3: the lines' actions
+    MenuSav tervFelugro;    // PopupMenu1: a right click on the plan list (DBGrid1)
+    MenuSav sorFelugro;     // PopupMenu2: a right click on the lines (DBGrid2)
+};
+const FoablakMenui& Menuk();
 
 } // namespace Akciok

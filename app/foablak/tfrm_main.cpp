@@ -8,6 +8,7 @@
 #include "app/eszkozok/tfrm_readme.h"
 #include "app/felhasznalo/tfrm_felhasznalo.h"
 #include "app/felhasznalo/tfrm_login.h"
+#include "app/foablak/ablakhely.h"
 #include "app/foablak/akciok.h"
 #include "app/foablak/inditas.h"
 #include "app/foablak/racs.h"
@@ -51,30 +52,35 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
-QToolBar* eszkoztar(QWidget* szulo, const QString& nev) {
-    auto* t = new QToolBar(szulo);
-    t->setObjectName(nev);
-    t->setIconSize(QSize(16, 16));
+// A toolbar of the central area, filled from the action table: small
+// pictures only, whatever the desktop's habit for toolbar buttons.
+QToolBar* eszkoztar(QWidget* szulo, const Akciok::MenuSav& sav,
+                    const QHash<QString, QAction*>& akciok,
+                    const QHash<QString, QWidget*>& mezok = {}) {
+    QToolBar* t = Akciok::EszkozTar(szulo, sav.nev);
     t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Akciok::TarEpit(t, sav.elemek, akciok, mezok);
     return t;
 }
 
-void legorduloGomb(QToolBar* tar, QAction* akcio, QMenu* menu) {
-    tar->addAction(akcio);
-    if (auto* gomb = qobject_cast<QToolButton*>(tar->widgetForAction(akcio))) {
-        gomb->setMenu(menu);
-        gomb->setPopupMode(QToolButton::MenuButtonPopup);
-    }
+// A grid's pop-up menu, filled from the action table, opening at a right
+// click.
+void felugro(QTableView* racs, const Akciok::MenuSav& sav, const QHash<QString, QAction*>& akciok) {
+    auto* menu = new QMenu(racs);
+    menu->setObjectName(sav.nev);
+    Akciok::MenuEpit(menu, sav.elemek, akciok);
+    racs->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        racs, &QWidget::customContextMenuRequested, menu,
+        [racs, menu](const QPoint& p) { menu->popup(racs->viewport()->mapToGlobal(p)); });
 }
 
 } // namespace
@@ -89,20 +95,10 @@ Tfrm_Main::Tfrm_Main(QWidget* szulo)
     akciokBekot();
 }
 
-Tfrm_Main::~Tfrm_Main() {
-    // A daily archive still being made is finished first.
-    if (m_archivSzal) {
-        m_archivSzal->wait();
-        delete m_archivSzal;
-    }
-    // The models go before the connection they read through.
-    DBGrid1->setModel(nullptr);
-    DBGrid2->setModel(nullptr);
-    delete m_tervRacs;
-    delete m_sorRacs;
-    delete Qry;
-    delete TblSor;
-}
+// The members go in the reverse order of their declaration (see the
+// header): the daily archive is waited for, the grids' models and the lists
+// go before the connection; the widgets go with the window.
+Tfrm_Main::~Tfrm_Main() = default;
 
 void Tfrm_Main::ablakEpit() {
     QFont betu(QStringLiteral("Tahoma"));
@@ -110,21 +106,17 @@ void Tfrm_Main::ablakEpit() {
     setFont(betu);
     m_akciok = Akciok::Letrehoz(this);
     m_akciok.value(QStringLiteral("aSzur"))->setCheckable(true);
+    const Akciok::FoablakMenui& menuk = Akciok::Menuk();
 
-    for (const auto& [cim, elemek] : Akciok::FoMenu())
-        Akciok::Feltolt(menuBar()->addMenu(cim), elemek, m_akciok);
+    for (const Akciok::MenuSav& menu : menuk.menusor)
+        Akciok::MenuEpit(menuBar()->addMenu(menu.nev), menu.elemek, m_akciok);
 
     auto* kozep = new QWidget(this);
     auto* elrendezes = new QVBoxLayout(kozep);
     elrendezes->setContentsMargins(0, 0, 0, 0);
     elrendezes->setSpacing(0);
 
-    QToolBar* tar1 = eszkoztar(kozep, QStringLiteral("ToolBar1"));
-    for (const char* n :
-         {"aBeallit", "-", "aSugo", "aHonlap", "aLevel", "aUjdonsag", "-", "aBezar"})
-        n[0] == '-' ? void(tar1->addSeparator())
-                    : tar1->addAction(m_akciok.value(QLatin1String(n)));
-    elrendezes->addWidget(tar1);
+    elrendezes->addWidget(eszkoztar(kozep, menuk.eszkoztar1, m_akciok));
 
     QFont panelBetu(QStringLiteral("Tahoma"));
     panelBetu.setPointSize(10);
@@ -156,29 +148,12 @@ void Tfrm_Main::ablakEpit() {
     cimSor->addSpacing(lblSorrendCim->sizeHint().width() + 90);
     elrendezes->addWidget(cimPanel);
 
-    QToolBar* tar2 = eszkoztar(kozep, QStringLiteral("ToolBar2"));
-    Edit1 = new QLineEdit(tar2);
+    Edit1 = new QLineEdit(kozep);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(121);
     Edit1->installEventFilter(this);
-    tar2->addWidget(Edit1);
-    tar2->addSeparator();
-    tar2->addAction(m_akciok.value(QStringLiteral("aKeres")));
-    tar2->addAction(m_akciok.value(QStringLiteral("aKeresReszletes")));
-    tar2->addSeparator();
-    auto* szuroMenu = new QMenu(this);
-    szuroMenu->setObjectName(QStringLiteral("mnuSzuro"));
-    Akciok::Feltolt(szuroMenu, Akciok::SzuroMenu(), m_akciok);
-    legorduloGomb(tar2, m_akciok.value(QStringLiteral("aSzurJelol")), szuroMenu);
-    tar2->addSeparator();
-    for (const char* n : {"aUj", "aSzerkeszt", "aTorol"})
-        tar2->addAction(m_akciok.value(QLatin1String(n)));
-    tar2->addSeparator();
-    auto* nyomtatMenu = new QMenu(this);
-    Akciok::Feltolt(nyomtatMenu, {QStringLiteral("aNyomtat"), QStringLiteral("aNyomAdatlap")},
-                    m_akciok);
-    legorduloGomb(tar2, m_akciok.value(QStringLiteral("aNyomtat")), nyomtatMenu);
-    elrendezes->addWidget(tar2);
+    elrendezes->addWidget(
+        eszkoztar(kozep, menuk.eszkoztar2, m_akciok, {{Edit1->objectName(), Edit1}}));
 
     DBGrid1 = Racs::Letrehoz(kozep, QStringLiteral("DBGrid1"), Racs::TervOszlopok(),
                              Ikon::Kep(Ikon::Szuro));
@@ -195,56 +170,15 @@ void Tfrm_Main::ablakEpit() {
     sorokPanel->setStyleSheet(panelStilus);
     elrendezes->addWidget(sorokPanel);
 
-    QToolBar* tar3 = eszkoztar(kozep, QStringLiteral("ToolBar3"));
-    for (const char* n : {"aUj2", "aSzerkeszt2", "aTorol2"})
-        tar3->addAction(m_akciok.value(QLatin1String(n)));
-    tar3->addSeparator();
-    auto* kiadMenu = new QMenu(this);
-    Akciok::Feltolt(kiadMenu, {QStringLiteral("aTervKiad"), QStringLiteral("aTervKiadOsszes")},
-                    m_akciok);
-    legorduloGomb(tar3, m_akciok.value(QStringLiteral("aTervKiad")), kiadMenu);
-    tar3->addAction(m_akciok.value(QStringLiteral("aKiadJelol")));
-    tar3->addAction(m_akciok.value(QStringLiteral("aTervVissza")));
-    tar3->addSeparator();
-    tar3->addAction(m_akciok.value(QStringLiteral("aLevKiad")));
-    tar3->addAction(m_akciok.value(QStringLiteral("aLevVissza")));
-    elrendezes->addWidget(tar3);
+    elrendezes->addWidget(eszkoztar(kozep, menuk.eszkoztar3, m_akciok));
 
     DBGrid2 = Racs::Letrehoz(kozep, QStringLiteral("DBGrid2"), Racs::SorOszlopok(),
                              Ikon::Kep(Ikon::TervKiad));
     elrendezes->addWidget(DBGrid2, 1);
     setCentralWidget(kozep);
 
-    // Pop-up menus of the grids.
-    auto* tervMenu = new QMenu(DBGrid1);
-    tervMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    Akciok::Feltolt(
-        tervMenu,
-        {QStringLiteral("aUj"), QStringLiteral("aSzerkeszt"), QStringLiteral("aTorol"), "-"},
-        m_akciok);
-    QMenu* szuroAlmenu = tervMenu->addMenu(QStringLiteral("Szűrés"));
-    Akciok::Feltolt(szuroAlmenu, Akciok::SzuroMenu(), m_akciok);
-    Akciok::Feltolt(tervMenu,
-                    {QStringLiteral("aKeresReszletes"), "-", QStringLiteral("aNyomtat"),
-                     QStringLiteral("aNyomAdatlap")},
-                    m_akciok);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this, tervMenu](const QPoint& p) {
-        tervMenu->popup(DBGrid1->viewport()->mapToGlobal(p));
-    });
-    auto* sorMenu = new QMenu(DBGrid2);
-    sorMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    Akciok::Feltolt(sorMenu,
-                    {QStringLiteral("aUj2"), QStringLiteral("aSzerkeszt2"),
-                     QStringLiteral("aTorol2"), "-", QStringLiteral("aKiadJelol"),
-                     QStringLiteral("aTervKiad"), QStringLiteral("aTervKiadOsszes"),
-                     QStringLiteral("aTervVissza"), "-", QStringLiteral("aLevKiad"),
-                     QStringLiteral("aLevVissza")},
-                    m_akciok);
-    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this, sorMenu](const QPoint& p) {
-        sorMenu->popup(DBGrid2->viewport()->mapToGlobal(p));
-    });
+    felugro(DBGrid1, menuk.tervFelugro, m_akciok);
+    felugro(DBGrid2, menuk.sorFelugro, m_akciok);
     DBGrid1->installEventFilter(this);
     DBGrid2->installEventFilter(this);
 
@@ -263,40 +197,8 @@ void Tfrm_Main::ablakEpit() {
 }
 
 void Tfrm_Main::akciokBekot() {
-    auto bekot = [this](const char* nev, auto&& fv) {
-        connect(m_akciok.value(QLatin1String(nev)), &QAction::triggered, this, fv);
-    };
-    bekot("aBezar", [this] { close(); });
-    bekot("aUj",
-          [this] { QryUjranyit(TervSzerkesztes(m_db1, AktualisTerv(), true, m_valaszto, this)); });
-    bekot("aSzerkeszt",
-          [this] { QryUjranyit(TervSzerkesztes(m_db1, AktualisTerv(), false, m_valaszto, this)); });
-    bekot("aTorol", [this] {
-        if (TervTorles(m_db1, AktualisTerv(), this))
-            QryUjranyit(0);
-    });
-    auto sorSzerkeszt = [this](bool uj) {
-        const int sor = SorSzerkesztes(m_db1, *TblSor, AktualisSor(), uj, AktualisTerv(), this);
-        if (sor >= 0 && sor < m_sorRacs->rowCount())
-            DBGrid2->setCurrentIndex(
-                m_sorRacs->index(sor, qMax(1, DBGrid2->currentIndex().column())));
-    };
-    bekot("aUj2", [sorSzerkeszt] { sorSzerkeszt(true); });
-    bekot("aSzerkeszt2", [sorSzerkeszt] { sorSzerkeszt(false); });
-    bekot("aTorol2", [this] {
-        const int sor = AktualisSor();
-        if (SorTorles(m_db1, *TblSor, sor, this) && m_sorRacs->rowCount() > 0)
-            DBGrid2->setCurrentIndex(m_sorRacs->index(qMin(sor, m_sorRacs->rowCount() - 1), 1));
-    });
-    bekot("aNyomtat", [this] {
-        if (Qry)
-            TervRiport::TrptLista(m_db1, *Qry, lblSorrend->text(), this);
-    });
-    bekot("aNyomAdatlap", [this] {
-        if (Qry)
-            TervRiport::TrptAdatlap(m_db1, *Qry, DBGrid1->currentIndex().row(), this);
-    });
-    auto sorMuvelet = [this](auto&& muvelet) {
+    // A line's action leaves the line it stood on current (and the column).
+    auto sorMuvelet = [this](auto muvelet) -> std::function<void()> {
         return [this, muvelet] {
             const int sor = AktualisSor();
             const int oszlop = qMax(1, DBGrid2->currentIndex().column());
@@ -305,78 +207,137 @@ void Tfrm_Main::akciokBekot() {
                 DBGrid2->setCurrentIndex(m_sorRacs->index(sor, oszlop));
         };
     };
-    for (const auto& [kiad, vissza, fajta] :
-         {std::tuple{"aTervKiad", "aTervVissza", KiadasFajta::Tervrajz},
-          std::tuple{"aLevKiad", "aLevVissza", KiadasFajta::Levelezes}}) {
-        bekot(kiad, sorMuvelet(
-                        [this, f = fajta](int sor) { KiadasIndit(m_db1, *TblSor, sor, f, this); }));
-        bekot(vissza, sorMuvelet([this, f = fajta](int sor) {
-                  Visszavetel(m_db1, *TblSor, sor, f, this);
-              }));
+    // The line dialog stands on the line it edited or added.
+    auto sorSzerkeszt = [this](bool uj) -> std::function<void()> {
+        return [this, uj] {
+            const int sor = SorSzerkesztes(m_db1, *TblSor, AktualisSor(), uj, AktualisTerv(), this);
+            if (sor >= 0 && sor < m_sorRacs->rowCount())
+                DBGrid2->setCurrentIndex(
+                    m_sorRacs->index(sor, qMax(1, DBGrid2->currentIndex().column())));
+        };
+    };
+    auto kiad = [this, sorMuvelet](KiadasFajta f) {
+        return sorMuvelet([this, f](int sor) { KiadasIndit(m_db1, *TblSor, sor, f, this); });
+    };
+    auto vissza = [this, sorMuvelet](KiadasFajta f) {
+        return sorMuvelet([this, f](int sor) { Visszavetel(m_db1, *TblSor, sor, f, this); });
+    };
+    auto szurTorzs = [this](TorzsFajta f, const char* oszlop) -> std::function<void()> {
+        return [this, f, oszlop] { szurTorzsbol(f, QLatin1String(oszlop)); };
+    };
+    auto torzs = [this](TorzsFajta f) -> std::function<void()> {
+        return [this, f] { ShowTorzs(f, m_db1, -1, false, this); };
+    };
+    auto kiadott = [this](char fajta, bool csakKint) -> std::function<void()> {
+        return [this, fajta, csakKint] { PrintKiadott(m_db1, QLatin1Char(fajta), csakKint, this); };
+    };
+
+    // What each action does, in the order of the action table.
+    const std::pair<const char*, std::function<void()>> kotesek[] = {
+        {"aUj",
+         [this] { QryUjranyit(TervSzerkesztes(m_db1, AktualisTerv(), true, m_valaszto, this)); }},
+        {"aSzerkeszt",
+         [this] { QryUjranyit(TervSzerkesztes(m_db1, AktualisTerv(), false, m_valaszto, this)); }},
+        {"aTorol",
+         [this] {
+             if (TervTorles(m_db1, AktualisTerv(), this))
+                 QryUjranyit(0);
+         }},
+        {"aBezar", [this] { close(); }},
+        {"aUj2", sorSzerkeszt(true)},
+        {"aSzerkeszt2", sorSzerkeszt(false)},
+        {"aTorol2",
+         [this] {
+             const int sor = AktualisSor();
+             if (SorTorles(m_db1, *TblSor, sor, this) && m_sorRacs->rowCount() > 0)
+                 DBGrid2->setCurrentIndex(
+                     m_sorRacs->index(qMin(sor, m_sorRacs->rowCount() - 1), 1));
+         }},
+        {"aTervKiad", kiad(KiadasFajta::Tervrajz)},
+        {"aTervKiadOsszes",
+         [this] {
+             CsoportKiadas(m_db1, *TblSor, AktualisTerv(), this);
+             // The walk ends on the plan's last line.
+             if (m_sorRacs->rowCount() > 0)
+                 DBGrid2->setCurrentIndex(m_sorRacs->index(m_sorRacs->rowCount() - 1, 1));
+         }},
+        {"aKiadJelol", sorMuvelet([this](int sor) { KiadJelol(m_db1, *TblSor, sor, this); })},
+        {"aTervVissza", vissza(KiadasFajta::Tervrajz)},
+        {"aLevKiad", kiad(KiadasFajta::Levelezes)},
+        {"aLevVissza", vissza(KiadasFajta::Levelezes)},
+        {"aKeres", [this] { Edit1->setFocus(Qt::ShortcutFocusReason); }},
+        {"aKeresReszletes",
+         [this] {
+             // A plan the list does not show (the filter is on) moves nothing.
+             if (const int kulcs = ShowKeres(m_db1, this))
+                 TervKeres(kulcs);
+         }},
+        {"aSzurJelol",
+         [this] {
+             const int kulcs = AktualisTerv();
+             const int sor = DBGrid1->currentIndex().row();
+             const bool jelolt =
+                 Qry && sor >= 0 &&
+                 Qry->ertek(sor, QStringLiteral("szur")).toString() == QLatin1String("I");
+             SzurBeallit(QStringLiteral("terv=%1").arg(kulcs),
+                         jelolt ? QStringLiteral("N") : QStringLiteral("I"));
+         }},
+        {"aSzur", [this] { szurValt(); }},
+        {"aSzurMegszuntet", [this] { szurMegszuntet(); }},
+        {"aSzurTervezo", szurTorzs(TorzsFajta::Tervezo, "tervezo")},
+        {"aSzurSzakag", szurTorzs(TorzsFajta::Szakag, "szakag")},
+        {"aSzurTervFajta", szurTorzs(TorzsFajta::Tervfajta, "tervfajta")},
+        {"aSzurTervSzakasz", szurTorzs(TorzsFajta::Tervszakasz, "tervszakasz")},
+        {"aSzurUgyfel", szurTorzs(TorzsFajta::Ugyfel, "ugyfel")},
+        {"aUgyfel", torzs(TorzsFajta::Ugyfel)},
+        {"aTipus", torzs(TorzsFajta::Tipus)},
+        {"aTervezo", torzs(TorzsFajta::Tervezo)},
+        {"aSzakag", torzs(TorzsFajta::Szakag)},
+        {"aFajta", torzs(TorzsFajta::Tervfajta)},
+        {"aSzakasz", torzs(TorzsFajta::Tervszakasz)},
+        {"aNyomtat",
+         [this] {
+             if (Qry)
+                 TervRiport::TrptLista(m_db1, *Qry, lblSorrend->text(), this);
+         }},
+        {"aNyomAdatlap",
+         [this] {
+             if (Qry)
+                 TervRiport::TrptAdatlap(m_db1, *Qry, DBGrid1->currentIndex().row(), this);
+         }},
+        {"aTKiad", kiadott('T', false)},
+        {"aTKiadva", kiadott('T', true)},
+        {"aKiadBongTerv", [this] { ShowKiadBongeszo(m_db1, QLatin1Char('T'), this); }},
+        {"aLKiad", kiadott('L', false)},
+        {"aLKiadva", kiadott('L', true)},
+        {"aKiadBongLevel", [this] { ShowKiadBongeszo(m_db1, QLatin1Char('L'), this); }},
+        {"aKintlevoseg",
+         [this] {
+             if (const auto valasztott = ShowKintlevoseg(m_db1, m_ini.KintNapok, this))
+                 TetelreAll(valasztott->first, valasztott->second);
+         }},
+        {"aKodVissza", sorMuvelet([this](int) { KodosVisszavetel(m_db1, *TblSor, this); })},
+        {"aFelhasznalo", [this] { ShowFelhasznalo(m_db1, this); }},
+        {"aArchival", [this] { archival(); }},
+        {"aSQL", [this] { ShowSQL(m_db1, this); }},
+        {"aBeallit", [this] { Beallitasok(m_db1, m_beall, this); }},
+        {"aINI", [] { Indit(Seged::ProgramUtvonal(QStringLiteral("Pelvano.ini"))); }},
+        {"aSugo", [] { Indit(Seged::ProgramUtvonal(QStringLiteral("Help/index.htm"))); }},
+        {"aFontos", [this] { Tfrm_Readme(this).exec(); }},
+        {"aLevel",
+         [] {
+             Indit(QStringLiteral("mailto:") + Keszito::Email +
+                   QStringLiteral("?subject=Pelvano program"));
+         }},
+        {"aHonlap", [] { Indit(Keszito::Honlap); }},
+        {"aUjdonsag", [] { Indit(Seged::ProgramUtvonal(QStringLiteral("Ujdonsag.exe"))); }},
+        {"aNevjegy", [this] { Tfrm_Nevjegy(this).exec(); }},
+    };
+    for (const auto& [nev, fv] : kotesek) {
+        QAction* a = m_akciok.value(QLatin1String(nev));
+        Q_ASSERT_X(a, "Tfrm_Main::akciokBekot", nev);
+        connect(a, &QAction::triggered, this, fv);
     }
-    bekot("aTervKiadOsszes", [this] {
-        CsoportKiadas(m_db1, *TblSor, AktualisTerv(), this);
-        // The walk ends on the plan's last line.
-        if (m_sorRacs->rowCount() > 0)
-            DBGrid2->setCurrentIndex(m_sorRacs->index(m_sorRacs->rowCount() - 1, 1));
-    });
-    for (const auto& [nev, fajta, csakKint] :
-         {std::tuple{"aTKiad", 'T', false}, std::tuple{"aTKiadva", 'T', true},
-          std::tuple{"aLKiad", 'L', false}, std::tuple{"aLKiadva", 'L', true}})
-        bekot(nev,
-              [this, f = QLatin1Char(fajta), k = csakKint] { PrintKiadott(m_db1, f, k, this); });
-    bekot("aKiadBongTerv", [this] { ShowKiadBongeszo(m_db1, QLatin1Char('T'), this); });
-    bekot("aKiadBongLevel", [this] { ShowKiadBongeszo(m_db1, QLatin1Char('L'), this); });
-    bekot("aKintlevoseg", [this] {
-        if (const auto valasztott = ShowKintlevoseg(m_db1, m_kintNapok, this))
-            TetelreAll(valasztott->first, valasztott->second);
-    });
-    bekot("aKodVissza", sorMuvelet([this](int) { KodosVisszavetel(m_db1, *TblSor, this); }));
-    bekot("aKiadJelol", sorMuvelet([this](int sor) { KiadJelol(m_db1, *TblSor, sor, this); }));
-    bekot("aBeallit", [this] { Beallitasok(m_db1, m_beall, this); });
-    bekot("aINI", [] { Indit(Seged::ProgramUtvonal(QStringLiteral("Pelvano.ini"))); });
-    bekot("aSugo", [] { Indit(Seged::ProgramUtvonal(QStringLiteral("Help/index.htm"))); });
-    bekot("aLevel", [] {
-        Indit(QStringLiteral("mailto:") + Keszito::Email +
-              QStringLiteral("?subject=Pelvano program"));
-    });
-    bekot("aHonlap", [] { Indit(Keszito::Honlap); });
-    bekot("aUjdonsag", [] { Indit(Seged::ProgramUtvonal(QStringLiteral("Ujdonsag.exe"))); });
-    bekot("aFontos", [this] { Tfrm_Readme(this).exec(); });
-    bekot("aNevjegy", [this] { Tfrm_Nevjegy(this).exec(); });
-    bekot("aArchival", [this] { archival(); });
-    bekot("aFelhasznalo", [this] { ShowFelhasznalo(m_db1, this); });
-    bekot("aSQL", [this] { ShowSQL(m_db1, this); });
-    bekot("aKeresReszletes", [this] {
-        // A plan the list does not show (the filter is on) moves nothing.
-        if (const int kulcs = ShowKeres(m_db1, this))
-            TervKeres(kulcs);
-    });
-    bekot("aKeres", [this] { Edit1->setFocus(Qt::ShortcutFocusReason); });
-    bekot("aSzurJelol", [this] {
-        const int kulcs = AktualisTerv();
-        const int sor = DBGrid1->currentIndex().row();
-        const bool jelolt =
-            Qry && sor >= 0 &&
-            Qry->ertek(sor, QStringLiteral("szur")).toString() == QLatin1String("I");
-        SzurBeallit(QStringLiteral("terv=%1").arg(kulcs),
-                    jelolt ? QStringLiteral("N") : QStringLiteral("I"));
-    });
-    bekot("aSzur", [this] { szurValt(); });
-    bekot("aSzurMegszuntet", [this] { szurMegszuntet(); });
-    bekot("aSzurTervezo", [this] { szurTorzsbol(TorzsFajta::Tervezo, QStringLiteral("tervezo")); });
-    bekot("aSzurSzakag", [this] { szurTorzsbol(TorzsFajta::Szakag, QStringLiteral("szakag")); });
-    bekot("aSzurTervFajta",
-          [this] { szurTorzsbol(TorzsFajta::Tervfajta, QStringLiteral("tervfajta")); });
-    bekot("aSzurTervSzakasz",
-          [this] { szurTorzsbol(TorzsFajta::Tervszakasz, QStringLiteral("tervszakasz")); });
-    bekot("aSzurUgyfel", [this] { szurTorzsbol(TorzsFajta::Ugyfel, QStringLiteral("ugyfel")); });
-    const QList<QPair<const char*, TorzsFajta>> torzsek{
-        {"aUgyfel", TorzsFajta::Ugyfel},   {"aTipus", TorzsFajta::Tipus},
-        {"aTervezo", TorzsFajta::Tervezo}, {"aSzakag", TorzsFajta::Szakag},
-        {"aFajta", TorzsFajta::Tervfajta}, {"aSzakasz", TorzsFajta::Tervszakasz}};
-    for (const auto& [nev, fajta] : torzsek)
-        bekot(nev, [this, f = fajta] { ShowTorzs(f, m_db1, -1, false, this); });
 
     connect(Edit1, &QLineEdit::textChanged, this, &Tfrm_Main::gyorsKereses);
     connect(DBGrid1, &QAbstractItemView::doubleClicked,
@@ -438,35 +399,25 @@ void Tfrm_Main::IniBeolvas() {
     const IniErtekek e = IniOlvas(ini);
     bool visszaallitva = false;
     m_beall.AdatUtvonal = Inditas::AdatMappa(e, &visszaallitva);
-    m_iniPath = e.Path;
+    m_ini = e;
     m_beall.Szerver = e.Server;
     if (visszaallitva)
         Seged::HibaAblak(
             QStringLiteral("Nem létező adatbázis mappa, alapértelmezés visszaállítva."), this);
     m_beall.TeljesKepernyo = e.FullScreen;
-    m_napiArchiv = e.ArchivNapi;
-    m_archivMegtart = e.ArchivMegtart;
-    m_kintNapok = e.KintNapok;
-    move(e.Left, e.Top);
-    resize(e.Width, e.Height);
+    helyre(AblakHely::Ini(e));
 }
 
 void Tfrm_Main::IniMent() {
-    IniFajl ini(IniFajlNev());
-    IniErtekek e;
-    // A path given relative to the program folder stays so while it names
-    // the folder in use.
-    e.Path = AdatMappaUtvonal(m_iniPath) == m_beall.AdatUtvonal ? m_iniPath : m_beall.AdatUtvonal;
-    e.FullScreen = m_beall.TeljesKepernyo;
-    e.Left = x();
-    e.Top = y();
-    e.Height = height();
-    e.Width = width();
-    IniIr(ini, e);
-    if (!ini.ment())
-        Seged::HibaAblak(QStringLiteral("A beállítások mentése nem sikerült: %1\r\n%2")
-                             .arg(QDir::toNativeSeparators(IniFajlNev()), ini.hibaSzoveg()),
-                         this);
+    const QString hiba = AblakHely::Ment(m_ini.Path, m_beall.AdatUtvonal, m_beall.TeljesKepernyo,
+                                         QRect(pos(), size()));
+    if (!hiba.isEmpty())
+        Seged::HibaAblak(hiba, this);
+}
+
+void Tfrm_Main::helyre(const QRect& hely) {
+    move(hely.topLeft());
+    resize(hely.size());
 }
 
 void Tfrm_Main::archival() {
@@ -484,10 +435,8 @@ void Tfrm_Main::archival() {
     // come back on the same folder (a folder chosen in the settings counts
     // only from the next start).
     DBGrid2->setModel(nullptr);
-    delete m_sorRacs;
-    m_sorRacs = nullptr;
-    delete TblSor;
-    TblSor = nullptr;
+    m_sorRacs.reset();
+    TblSor.reset();
     Qry->zar();
     QString hiba;
     {
@@ -508,14 +457,14 @@ void Tfrm_Main::BelepesBeolvas() {
 
 void Tfrm_Main::QryNyit() {
     if (!Qry) {
-        Qry = new TervListaModell(m_db1, this);
-        m_tervRacs = new RacsModell(
-            Qry, Racs::ModellOszlopok(Racs::TervOszlopok()),
-            [this](const QString& mezo) { return Qry->oszlop(mezo); }, this);
-        DBGrid1->setModel(m_tervRacs);
+        Qry = std::make_unique<TervListaModell>(m_db1);
+        m_tervRacs =
+            std::make_unique<RacsModell>(Qry.get(), Racs::ModellOszlopok(Racs::TervOszlopok()),
+                                         [this](const QString& mezo) { return Qry->oszlop(mezo); });
+        DBGrid1->setModel(m_tervRacs.get());
         connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &Tfrm_Main::sorokKovetik);
-        Racs::SzelessegekMegtartasa(DBGrid1, m_tervRacs);
+        Racs::SzelessegekMegtartasa(DBGrid1, m_tervRacs.get());
     }
     // Reading a large register in another order takes a moment.
     const Seged::HomokOra varj;
@@ -585,13 +534,13 @@ void Tfrm_Main::TetelreAll(int terv, int sor) {
 
 void Tfrm_Main::TblSorNyit() {
     if (!TblSor) {
-        TblSor = new TablaModell(m_db1, QStringLiteral("terv_sor.DB"), this);
-        m_sorRacs = new RacsModell(
-            TblSor, Racs::ModellOszlopok(Racs::SorOszlopok()),
-            [this](const QString& mezo) { return TblSor->record().indexOf(mezo); }, this);
-        DBGrid2->setModel(m_sorRacs);
-        Racs::SzelessegekMegtartasa(DBGrid2, m_sorRacs);
-        connect(m_sorRacs, &QAbstractItemModel::modelReset, this, [this] {
+        TblSor = std::make_unique<TablaModell>(m_db1, QStringLiteral("terv_sor.DB"));
+        m_sorRacs = std::make_unique<RacsModell>(
+            TblSor.get(), Racs::ModellOszlopok(Racs::SorOszlopok()),
+            [this](const QString& mezo) { return TblSor->record().indexOf(mezo); });
+        DBGrid2->setModel(m_sorRacs.get());
+        Racs::SzelessegekMegtartasa(DBGrid2, m_sorRacs.get());
+        connect(m_sorRacs.get(), &QAbstractItemModel::modelReset, this, [this] {
             if (m_sorRacs->rowCount() > 0)
                 DBGrid2->setCurrentIndex(m_sorRacs->index(0, 1));
         });
@@ -784,52 +733,38 @@ bool Tfrm_Main::eventFilter(QObject* obj, QEvent* e) {
 void Tfrm_Main::showEvent(QShowEvent* e) {
     if (!m_megjelent) {
         m_megjelent = true;
-        (new Tfrm_Logo())->show();
+        // The splash closes itself after its seconds; a main window that
+        // goes before that (the program ending) takes it along.
+        auto* logo = new Tfrm_Logo();
+        connect(this, &QObject::destroyed, logo, [logo] { delete logo; });
+        logo->show();
         DBGrid1->setFocus();
         if (m_beall.TeljesKepernyo) {
             const QScreen* kepernyo = screen() ? screen() : QGuiApplication::primaryScreen();
-            const QRect munka = kepernyo->availableGeometry();
-            move(0, 0);
-            resize(munka.x() + munka.width(), munka.y() + munka.height());
+            helyre(AblakHely::TeljesKepernyo(kepernyo->availableGeometry()));
         }
     }
     QMainWindow::showEvent(e);
     oszlopSzelessegek();
-    if (m_indult && m_napiArchiv) {
-        m_napiArchiv = false; // once a start
+    if (m_indult && !std::exchange(m_napiArchivNezve, true))
         QTimer::singleShot(0, this, &Tfrm_Main::napiArchiv);
-    }
 }
 
 void Tfrm_Main::napiArchiv() {
-    const QString mappa = Archivalas::Mappa();
-    const QDate ma = QDate::currentDate();
-    if (!NapiArchiv::Esedekes(mappa, ma))
+    m_napiArchiv = NapiArchiv::Indit(m_ini, {m_beall.AdatUtvonal, m_beall.Szerver},
+                                     Archivalas::Mappa(), QDate::currentDate());
+    if (!m_napiArchiv)
         return;
-    const Adatforras forras{m_beall.AdatUtvonal, m_beall.Szerver};
-    const int megtart = m_archivMegtart;
-    auto hiba = std::make_shared<QString>();
-    // The archive reads the database through a connection of its own, as
-    // another workstation would: the window goes on meanwhile.
-    m_archivSzal = QThread::create([forras, mappa, ma, megtart, hiba] {
-        try {
-            NapiArchiv::Keszit(forras, mappa, ma, megtart);
-        } catch (const PelvanoHiba& h) {
-            *hiba = h.uzenet();
-        } catch (const std::exception& h) {
-            *hiba = QString::fromLocal8Bit(h.what());
-        }
-    });
-    connect(m_archivSzal, &QThread::finished, this, [this, hiba] {
-        m_archivSzal->wait(); // finished is sent just before the thread ends
-        delete m_archivSzal;
-        m_archivSzal = nullptr;
+    connect(m_napiArchiv.get(), &NapiArchiv::Hatter::kesz, this, [this](const QString& hiba) {
         StatusPanel[4]->clear();
-        if (!hiba->isEmpty())
-            Seged::HibaAblak(QStringLiteral("Hiba az archiválás közben\r\n") + *hiba, this);
+        if (!hiba.isEmpty())
+            Seged::HibaAblak(QStringLiteral("Hiba az archiválás közben\r\n") + hiba, this);
     });
     StatusPanel[4]->setText(QStringLiteral("Napi archiválás…"));
-    m_archivSzal->start(QThread::LowPriority);
+}
+
+bool Tfrm_Main::NapiArchivFut() const {
+    return m_napiArchiv && m_napiArchiv->fut();
 }
 
 void Tfrm_Main::closeEvent(QCloseEvent* e) {

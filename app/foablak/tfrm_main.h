@@ -2,16 +2,20 @@
 
 // The main window: the plan register with the plan list and the lines of
 // the current plan, its menus, toolbars and status bar; start-up and the
-// close that writes Pelvano.ini.
+// close that writes Pelvano.ini. What its menus, toolbars and pop-up menus
+// hold is the table of app/foablak/akciok.*; its place in Pelvano.ini is
+// app/foablak/ablakhely.*; the daily archive is app/eszkozok/napiarchiv.*.
 
 #include "app/kozos/tbeall.h"
 #include "app/torzs/torzs.h"
+#include "common/pelvanoini.h"
 #include "common/termek.h"
 #include "data/kapcsolat.h"
 #include "data/motor/adatzar.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -20,11 +24,22 @@ class QTableView;
 class RacsModell;
 class TablaModell;
 class TervListaModell;
-class QThread;
 class QTimer;
+namespace NapiArchiv {
+class Hatter;
+}
 
 class Tfrm_Main : public QMainWindow {
     Q_OBJECT
+
+    // The connection comes first: members are destroyed in the reverse
+    // order of their declaration, so everything declared below that reads
+    // through it (the lists and their queries, the grids' models) goes
+    // before the connection closes.
+    Kapcsolat m_db1;
+    // Held shared while the program runs on its data source.
+    AdatZar m_mappaZar;
+
 public:
     static inline const QString Verzio = QStringLiteral("Pelvano V") + Termek::Verzio;
 
@@ -68,14 +83,16 @@ public:
     int AktualisSor() const;
     QAction* Akcio(const QString& nev) const { return m_akciok.value(nev); }
     // Today's daily archive is being made.
-    bool NapiArchivFut() const { return m_archivSzal != nullptr; }
+    bool NapiArchivFut() const;
 
     // The pick-mode call of the master lists (the real list windows unless
     // a test puts its own).
     void setTorzsValaszto(TorzsValaszto v) { m_valaszto = std::move(v); }
 
-    TervListaModell* Qry = nullptr;
-    TablaModell* TblSor = nullptr;
+    // The plan list and the current plan's lines, read through m_db1.
+    std::unique_ptr<TervListaModell> Qry;
+    std::unique_ptr<TablaModell> TblSor;
+    // The widgets belong to the window (Qt's parent ownership).
     QTableView* DBGrid1 = nullptr;
     QTableView* DBGrid2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -97,6 +114,8 @@ private:
     // Starts today's archive beside the window's work when the INI asks for
     // it and it is not there yet.
     void napiArchiv();
+    // Moves the window to a place: its frame's top-left corner, its size.
+    void helyre(const QRect& hely);
     void QryNyit();
     void TblSorNyit();
     void sorokKovetik();
@@ -109,22 +128,21 @@ private:
     void szurMegszuntet();
     void szurTorzsbol(TorzsFajta fajta, const QString& oszlop);
 
-    Kapcsolat m_db1;
-    // Held shared while the program runs on its data source.
-    AdatZar m_mappaZar;
     TBeall m_beall;
     QHash<QString, QAction*> m_akciok;
-    RacsModell* m_tervRacs = nullptr;
-    RacsModell* m_sorRacs = nullptr;
+    // The grids' models over Qry and TblSor: declared after them, so they
+    // go before the lists they show.
+    std::unique_ptr<RacsModell> m_tervRacs;
+    std::unique_ptr<RacsModell> m_sorRacs;
     TorzsValaszto m_valaszto;
     QString m_rendezOszlop = QStringLiteral("tervszam");
     bool m_indult = false;
     bool m_megjelent = false;
-    bool m_napiArchiv = false;
-    QString m_iniPath; // [Database] Path as Pelvano.ini gave it
-    int m_archivMegtart = 30;
-    int m_kintNapok = 30;
-    QThread* m_archivSzal = nullptr;
+    IniErtekek m_ini;               // Pelvano.ini as the start-up read it
+    bool m_napiArchivNezve = false; // today's archive looked at (once a start)
+    // Today's archive. After the lock: the window waits for an archive
+    // still being made before it lets the data source go.
+    std::unique_ptr<NapiArchiv::Hatter> m_napiArchiv;
     QTimer* m_ujraolvas = nullptr; // the lists to be read again after a reconnection
     int m_visszaTerv = 0;          // the plan stood on when the list could not be read
 };

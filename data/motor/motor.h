@@ -4,6 +4,11 @@
 // folder's database is opened, the dialect, per-connection functions, the
 // width rule of text columns, the Hungarian order, maintenance) lives behind
 // Motor, so that a second engine is one new implementation of it.
+//
+// Motor's functions take the engine's SQL (`motorSql`), except fordit,
+// which makes it of the local dialect (`helyiSql`); the connection
+// (data/kapcsolat.h, with the table of who takes which) is where the
+// programs' local SQL is turned into it.
 
 #include "data/motor/eredmenytar.h"
 #include "data/motor/mappazar.h"
@@ -97,34 +102,38 @@ public:
     // tables, for every connection (nothing by default: the embedded
     // engine gives each connection its functions as it opens).
     virtual void semaAlapok(QSqlDatabase& db) { Q_UNUSED(db); }
-    // The local dialect in the engine's SQL.
-    virtual QString fordit(const QString& helyi) const = 0;
+    // A statement of the local dialect in the engine's SQL (the dialect's
+    // rewriters the engine needs, dialektus.h).
+    virtual QString fordit(const QString& helyiSql) const = 0;
     // Runs a statement (the engine's SQL) on `q` (a query of `db`) with its
     // named parameters; false when it failed (q.lastError() tells why). A
     // statement that waits for another workstation tells the waiting
     // listener (Varakozas::Kezdodik) and gives up after the
     // waiting time.
-    virtual bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
+    virtual bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& motorSql,
                            const QVariantMap& parameterek) = 0;
     // The connection's own table names (the engine's bookkeeping left out).
     virtual QStringList tablak(const QSqlDatabase& db) const = 0;
     // After a table was created or changed: renew what the engine keeps per
     // table beside the columns (the width rule of text columns).
     virtual void szerkezetValtozott(QSqlDatabase& db, const QString& tabla) = 0;
-    // The ORDER BY expression of a name column in Hungarian,
-    // case-insensitive order.
+    // The ORDER BY expression (the engine's SQL, which the dialect leaves
+    // as it is) of a name column in Hungarian, case-insensitive order
+    // (nevsor.h).
     virtual QString nevSorrend(const QString& oszlop) const = 0;
     // What a query's text gets at its end to lock the rows it reads until
     // the transaction ends (empty where a transaction holds the whole
-    // database already).
+    // database already; the dialect leaves it as it is).
     virtual QString sorZarolo() const = 0;
     // The key the engine assigned to the row last inserted on `db`.
     virtual qint64 utolsoKulcs(QSqlDatabase& db) = 0;
-    // Reads a SELECT from its first row to its last, converting only the
-    // named result columns (matched regardless of letter case; a missing one
-    // reads as null) and handing them to `sor`, one call per row. Returns
-    // the names of all result columns. Errors throw AdatbazisHiba.
-    virtual QStringList atolvas(QSqlDatabase& db, const QString& sql, const QStringList& oszlopok,
+    // Reads a SELECT (the engine's SQL) from its first row to its last,
+    // converting only the named result columns (matched regardless of
+    // letter case; a missing one reads as null) and handing them to `sor`,
+    // one call per row. Returns the names of all result columns. Errors
+    // throw AdatbazisHiba.
+    virtual QStringList atolvas(QSqlDatabase& db, const QString& motorSql,
+                                const QStringList& oszlopok,
                                 const std::function<void(const QVariant* ertekek)>& sor) = 0;
     // Reads a SELECT (the engine's SQL) from its first row to its last,
     // each value as the engine holds it. Errors throw AdatbazisHiba. It
@@ -134,7 +143,7 @@ public:
     // another statement on the connection may end its reading (on the
     // server its next row fails). The reader must be gone before the
     // connection closes.
-    virtual std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& sql) = 0;
+    virtual std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& motorSql) = 0;
     // For atolvas: the place of each asked column among the result's
     // columns (letter case does not matter), -1 for one it lacks.
     static QList<int> OszlopHelyek(const QStringList& nevek, const QStringList& oszlopok) {
@@ -159,7 +168,7 @@ public:
     // A query typed by a user, given in the engine's SQL, with its rows kept
     // apart as they are read (nothing is read yet). Errors throw
     // AdatbazisHiba. The store must be gone before the connection closes.
-    virtual std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& sql) = 0;
+    virtual std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& motorSql) = 0;
 
     // Maintenance, with the folder to itself. Rebuilds a table with its
     // stored indexes anew: the rows copied into a fresh table with the
@@ -183,7 +192,8 @@ public:
     virtual qint64 kulcsSzamlaloOlvas(QSqlDatabase& db, const QString& tabla) = 0;
 
     // The statement that begins a read-only transaction which sees the
-    // database as it stood at its start while others write.
+    // database as it stood at its start while others write (the dialect
+    // leaves it as it is).
     virtual QString pillanatKezdet() const = 0;
     // Writes a consistent snapshot of the whole database (taken in one read
     // transaction while others may write) as a new embedded database file,

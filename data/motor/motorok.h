@@ -31,7 +31,8 @@ QString MotorUzenet(const QSqlError& hiba);
 
 // The rows of a query read once more straight through its engine, apart
 // from the query itself (which stays where it is): a statement without
-// bound values, read again from its text. nullptr where the query itself is
+// bound values, read again from its text (the engine's SQL it ran, already
+// translated when the connection ran it). nullptr where the query itself is
 // to be walked: one with bound values, and on the server one read forward
 // only that is open (reading anything else would lose its unread rows).
 // Errors of the statement throw AdatbazisHiba.

@@ -67,20 +67,17 @@ QStringList Tartalom(Kapcsolat& k) {
         QStringList helyek;
         for (int i = 1; i <= van.size(); ++i)
             helyek << QString::number(i);
-        QSqlDatabase db = k.db();
-        k.motor().atolvas(db,
-                          QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                              .arg(van.join(QLatin1Char(',')), nev,
-                                   sorrend.isEmpty() ? helyek.join(QLatin1Char(',')) : sorrend),
-                          oszlopok, [&](const QVariant* e) {
-                              QStringList sor;
-                              for (int i = 0; i < oszlopok.size(); ++i)
-                                  sor << (e[i].isNull() ? QStringLiteral("<null>")
-                                          : e[i].typeId() == QMetaType::Bool
-                                              ? QString::number(e[i].toInt())
-                                              : e[i].toString());
-                              l << sor.join(QLatin1Char('|'));
-                          });
+        k.atolvas(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                      .arg(van.join(QLatin1Char(',')), nev,
+                           sorrend.isEmpty() ? helyek.join(QLatin1Char(',')) : sorrend),
+                  oszlopok, [&](const QVariant* e) {
+                      QStringList sor;
+                      for (int i = 0; i < oszlopok.size(); ++i)
+                          sor << (e[i].isNull()                      ? QStringLiteral("<null>")
+                                  : e[i].typeId() == QMetaType::Bool ? QString::number(e[i].toInt())
+                                                                     : e[i].toString());
+                      l << sor.join(QLatin1Char('|'));
+                  });
     };
     for (const Sema::Tabla& t : Sema::Tablak()) {
         QStringList oszlopok;

@@ -216,6 +216,17 @@ QString FixtureMappa() {
     return QStringLiteral(PELVANO_FIXTURES_DIR);
 }
 
+bool FixtureHianyzik(const QString& fajl) {
+    if (QFile::exists(fajl))
+        return false;
+    const QByteArray ok = "the old engine's files are not here: " + fajl.toUtf8();
+    if (qEnvironmentVariableIsSet("PELVANO_FIXTURES_KELL"))
+        QTest::qFail(ok.constData(), __FILE__, __LINE__);
+    else
+        QTest::qSkip(ok.constData(), __FILE__, __LINE__);
+    return true;
+}
+
 QString Sqlite3Eszkoz(const QString& fajl, const QString& sql, bool* ok) {
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), fajl, sql});

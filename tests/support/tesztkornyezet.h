@@ -37,6 +37,12 @@ bool SzerverHianyzik();
             QSKIP("the embedded engine's own files: not on the server");                           \
     } while (false)
 
+// Whether the old engine's files the tests read are here (`fajl`, a file of
+// FixtureMappa()). Missing, the calling test skips with the reason: a
+// developer may have none. With PELVANO_FIXTURES_KELL set (CI has them) it
+// fails instead. Use as `if (FixtureHianyzik(f)) return;`.
+bool FixtureHianyzik(const QString& fajl);
+
 // A fresh, empty database on the test server (dropped with the object),
 // for tests that build their own contents.
 class SzerverAdatbazis {

@@ -1,7 +1,9 @@
 #include "data/motor/pg/pgmotor.h"
 
 #include "data/motor/dialektus.h"
+#include "data/motor/nevsor.h"
 #include "data/motor/pg/pgbelso.h"
+#include "data/motor/sqlbonto.h"
 #include "data/motor/sqlite/sqlitebelso.h"
 
 #include <QDate>
@@ -74,18 +76,13 @@ bool Feltoltve(QSqlDatabase& db) {
 } // namespace
 
 // What every database of the system holds beside its tables: the
-// Hungarian order of names (ICU's Hungarian collation: á with the a's, Cs
-// after C, upper and lower case together, case breaking ties only), the
-// collation of every text column; and UPPER by Unicode rules whatever the
-// database's locale.
+// Hungarian order of names (nevsor.h), the collation of every text column
+// and the master lists' (where names differing in case alone follow in key
+// order, as on the embedded engine); and UPPER by Unicode rules whatever
+// the database's locale.
 void PgMotor::semaAlapok(QSqlDatabase& db) {
-    futtatVagyHiba(db, QStringLiteral("CREATE COLLATION IF NOT EXISTS pelvano_hu (provider = icu, "
-                                      "locale = 'hu')"));
-    // The master lists' order: letter case does not count at all, so that
-    // names differing in case alone follow in key order, as on the embedded
-    // engine (for ordering only: it compares no text).
-    futtatVagyHiba(db, QStringLiteral("CREATE COLLATION IF NOT EXISTS pelvano_hu_ci (provider = "
-                                      "icu, locale = 'hu-u-ks-level2', deterministic = false)"));
+    for (const QString& rendezes : Nevsor::SzerverRendezesek())
+        futtatVagyHiba(db, rendezes);
     for (const char* tipus : {"text", "anynonarray"})
         futtatVagyHiba(db, QStringLiteral("CREATE OR REPLACE FUNCTION pelvano_upper(%1) RETURNS "
                                           "text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS "
@@ -198,7 +195,7 @@ bool PgMotor::vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
                         const QVariantMap& parameterek) {
     // The server would run several statements given at once; the system
     // runs one at a time, as on the embedded engine.
-    if (Dialektus::UtasitasSzam(sql) > 1)
+    if (SqlBonto::UtasitasSzam(sql) > 1)
         throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::TobbUtasitas));
     // Statements without parameters go as they are (the server prepares
     // only queries and changes of rows, not CREATE, BEGIN and the like).
@@ -279,7 +276,7 @@ void PgMotor::szerkezetValtozott(QSqlDatabase& db, const QString& tabla) {
 }
 
 QString PgMotor::nevSorrend(const QString& oszlop) const {
-    return oszlop + QStringLiteral(" COLLATE pelvano_hu_ci");
+    return Nevsor::SzerverNevSorrend(oszlop);
 }
 
 qint64 PgMotor::utolsoKulcs(QSqlDatabase& db) {
@@ -291,8 +288,7 @@ QStringList PgMotor::atolvas(QSqlDatabase& db, const QString& sql, const QString
                              const std::function<void(const QVariant* ertekek)>& sor) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString s = fordit(sql);
-    if (!masraVarva(db, q, s, [&] { return q.exec(s); }))
+    if (!masraVarva(db, q, sql, [&] { return q.exec(sql); }))
         throw AdatbazisHiba(PgHibaUzenet(q.lastError()));
     const QSqlRecord r = q.record();
     QStringList nevek;

@@ -13,19 +13,19 @@ public:
     void megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures = false) override;
     bool el(const QSqlDatabase& db) const override;
     void semaAlapok(QSqlDatabase& db) override;
-    QString fordit(const QString& helyi) const override;
-    bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
+    QString fordit(const QString& helyiSql) const override;
+    bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& motorSql,
                    const QVariantMap& parameterek) override;
     QStringList tablak(const QSqlDatabase& db) const override;
     void szerkezetValtozott(QSqlDatabase& db, const QString& tabla) override;
     QString nevSorrend(const QString& oszlop) const override;
     QString sorZarolo() const override { return QStringLiteral(" FOR UPDATE"); }
     qint64 utolsoKulcs(QSqlDatabase& db) override;
-    QStringList atolvas(QSqlDatabase& db, const QString& sql, const QStringList& oszlopok,
+    QStringList atolvas(QSqlDatabase& db, const QString& motorSql, const QStringList& oszlopok,
                         const std::function<void(const QVariant* ertekek)>& sor) override;
     // Forward only, each value from the text the server sent (pgolvaso.cpp).
-    std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& sql) override;
-    std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& sql) override;
+    std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& motorSql) override;
+    std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& motorSql) override;
     void tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
                        const QString& index, const QString& indexOszlop) override;
     QString epsegHiba(QSqlDatabase& db) override;

@@ -4,9 +4,9 @@
 // the row's text as libpq holds it, without a Qt value; the values of other
 // types as Qt's driver reads them.
 
-#include "data/motor/dialektus.h"
 #include "data/motor/pg/pgbelso.h"
 #include "data/motor/pg/pgmotor.h"
+#include "data/motor/sqlbonto.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -27,7 +27,7 @@ pg_conn* PgKapcsolat(const QSqlDriver* driver) {
 }
 
 QString EgyLekerdezes(const QString& sql) {
-    if (Dialektus::UtasitasSzam(sql) > 1)
+    if (SqlBonto::UtasitasSzam(sql) > 1)
         throw AdatbazisHiba(HelyzetMondat(MotorHelyzet::TobbUtasitas));
     QString s = sql.trimmed();
     while (s.endsWith(QLatin1Char(';')))

@@ -1,6 +1,7 @@
 #include "data/motor/sqlite/sqlitemotor.h"
 
 #include "data/motor/dialektus.h"
+#include "data/motor/nevsor.h"
 #include "data/motor/sqlite/sqlitebelso.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <array>
 #include <cstring>
 #include <sqlite3.h>
-#include <unicode/ucol.h>
 #include <vector>
 
 sqlite3* SqliteKezelo(const QSqlDatabase& db) {
@@ -220,60 +220,15 @@ void unicodeUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_text(ctx, nagy.constData(), int(nagy.size()), SQLITE_TRANSIENT);
 }
 
-// Hungarian, case-insensitive order of names: ICU's Hungarian collation at
-// secondary strength (accents count, letter case does not), the order
-// QCollator gives for hu_HU without case sensitivity. One collator per
-// connection serves the collation HU and the sort keys of hu_kulcs alike,
-// so both give the same order.
-class MagyarRendezo {
-public:
-    MagyarRendezo() {
-        UErrorCode hiba = U_ZERO_ERROR;
-        m_c = ucol_open("hu_HU", &hiba);
-        if (U_FAILURE(hiba)) {
-            m_c = nullptr;
-            return;
-        }
-        ucol_setStrength(m_c, UCOL_SECONDARY);
-    }
-    ~MagyarRendezo() {
-        if (m_c)
-            ucol_close(m_c);
-    }
-    MagyarRendezo(const MagyarRendezo&) = delete;
-    MagyarRendezo& operator=(const MagyarRendezo&) = delete;
-    bool kesz() const { return m_c != nullptr; }
-
-    int hasonlit(const char16_t* a, int hosszA, const char16_t* b, int hosszB) const {
-        return ucol_strcoll(m_c, reinterpret_cast<const UChar*>(a), hosszA,
-                            reinterpret_cast<const UChar*>(b), hosszB);
-    }
-
-    // The sort key of a text (its bytes compared as they are give the
-    // order), valid until the next call.
-    QByteArrayView kulcs(const char16_t* s, int hossz) {
-        const auto* szoveg = reinterpret_cast<const UChar*>(s);
-        int kell = ucol_getSortKey(m_c, szoveg, hossz, m_kulcs.data(), int(m_kulcs.size()));
-        if (kell > int(m_kulcs.size())) {
-            m_kulcs.resize(size_t(kell));
-            kell = ucol_getSortKey(m_c, szoveg, hossz, m_kulcs.data(), int(m_kulcs.size()));
-        }
-        // Without its closing zero byte.
-        return QByteArrayView(m_kulcs.data(), qMax(0, kell - 1));
-    }
-
-private:
-    UCollator* m_c = nullptr;
-    std::vector<uint8_t> m_kulcs = std::vector<uint8_t>(256);
-};
-
+// The Hungarian order (nevsor.h) given to each connection: one collator
+// serves the collation and the sort keys alike, so both give the same order.
 int magyarOsszehasonlit(void* arg, int hossz1, const void* s1, int hossz2, const void* s2) {
-    return static_cast<MagyarRendezo*>(arg)->hasonlit(static_cast<const char16_t*>(s1), hossz1 / 2,
-                                                      static_cast<const char16_t*>(s2), hossz2 / 2);
+    return static_cast<Nevsor::Rendezo*>(arg)->hasonlit(
+        static_cast<const char16_t*>(s1), hossz1 / 2, static_cast<const char16_t*>(s2), hossz2 / 2);
 }
 
 void rendezoTorol(void* arg) {
-    delete static_cast<MagyarRendezo*>(arg);
+    delete static_cast<Nevsor::Rendezo*>(arg);
 }
 
 // hu_kulcs(text): the text's Hungarian sort key, so that a large result is
@@ -284,7 +239,7 @@ void magyarKulcs(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
         return;
     }
-    auto* rendezo = static_cast<MagyarRendezo*>(sqlite3_user_data(ctx));
+    auto* rendezo = static_cast<Nevsor::Rendezo*>(sqlite3_user_data(ctx));
     const auto* s = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
     const int hossz = sqlite3_value_bytes16(argv[0]) / 2;
     const QByteArrayView k = rendezo->kulcs(s, hossz);
@@ -372,20 +327,21 @@ void SqliteMotor::beallit(QSqlDatabase& db) {
     futtatVagyHiba(db, QStringLiteral("PRAGMA cache_size=-32768"));
     sqlite3_create_function_v2(h, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                &unicodeUpper, nullptr, nullptr, nullptr);
-    auto* rendezo = new MagyarRendezo;
+    auto* rendezo = new Nevsor::Rendezo;
     if (!rendezo->kesz()) {
         delete rendezo;
         throw AdatbazisHiba(QStringLiteral("ICU: no Hungarian collation"));
     }
-    sqlite3_create_collation_v2(h, "HU", SQLITE_UTF16_ALIGNED, rendezo, &magyarOsszehasonlit,
-                                &rendezoTorol);
-    sqlite3_create_function_v2(h, "hu_kulcs", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, rendezo,
-                               &magyarKulcs, nullptr, nullptr, nullptr);
+    sqlite3_create_collation_v2(h, Nevsor::BeagyazottRendezes.data(), SQLITE_UTF16_ALIGNED, rendezo,
+                                &magyarOsszehasonlit, &rendezoTorol);
+    sqlite3_create_function_v2(h, Nevsor::KulcsFuggveny.data(), 1,
+                               SQLITE_UTF16 | SQLITE_DETERMINISTIC, rendezo, &magyarKulcs, nullptr,
+                               nullptr, nullptr);
 }
 
 QString SqliteMotor::fordit(const QString& helyi) const {
-    return Dialektus::MagyarSorrend(Dialektus::SqliteSql(helyi), QStringLiteral("hu_kulcs"),
-                                    QStringLiteral(" COLLATE HU"));
+    return Dialektus::MagyarSorrend(Dialektus::SqliteSql(helyi), Nevsor::KulcsFuggveny,
+                                    QStringLiteral(" COLLATE ") + Nevsor::BeagyazottRendezes);
 }
 
 bool SqliteMotor::vegrehajt(QSqlDatabase&, QSqlQuery& q, const QString& sql,
@@ -404,7 +360,7 @@ QStringList SqliteMotor::tablak(const QSqlDatabase& db) const {
 }
 
 QString SqliteMotor::nevSorrend(const QString& oszlop) const {
-    return oszlop + QStringLiteral(" COLLATE HU");
+    return Nevsor::BeagyazottNevSorrend(oszlop);
 }
 
 qint64 SqliteMotor::utolsoKulcs(QSqlDatabase& db) {
@@ -423,7 +379,7 @@ QStringList SqliteMotor::atolvas(QSqlDatabase& db, const QString& sql, const QSt
                                  const std::function<void(const QVariant* ertekek)>& sor) {
     // Straight through SQLite: a large result is read without converting
     // the columns nobody asked for.
-    const std::unique_ptr<SorOlvaso> o = olvaso(db, fordit(sql));
+    const std::unique_ptr<SorOlvaso> o = olvaso(db, sql);
     // The reader names the columns as Qt's driver does, without quotes.
     QStringList keresett;
     for (const QString& n : oszlopok)

@@ -11,8 +11,8 @@ public:
     static QString AdatFajl(const QString& mappa); // mappa + "/pelvano.sqlite"
     QString driver() const override { return QStringLiteral("QSQLITE"); }
     void megnyit(QSqlDatabase& db, const Adatforras& forras, bool ures = false) override;
-    QString fordit(const QString& helyi) const override;
-    bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& sql,
+    QString fordit(const QString& helyiSql) const override;
+    bool vegrehajt(QSqlDatabase& db, QSqlQuery& q, const QString& motorSql,
                    const QVariantMap& parameterek) override;
     QStringList tablak(const QSqlDatabase& db) const override;
     void szerkezetValtozott(QSqlDatabase& db, const QString& tabla) override;
@@ -20,10 +20,10 @@ public:
     // A transaction begun by BEGIN IMMEDIATE holds the database for writing.
     QString sorZarolo() const override { return {}; }
     qint64 utolsoKulcs(QSqlDatabase& db) override;
-    QStringList atolvas(QSqlDatabase& db, const QString& sql, const QStringList& oszlopok,
+    QStringList atolvas(QSqlDatabase& db, const QString& motorSql, const QStringList& oszlopok,
                         const std::function<void(const QVariant* ertekek)>& sor) override;
-    std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& sql) override;
-    std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& sql) override;
+    std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& motorSql) override;
+    std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& motorSql) override;
     // Bytes as X'…' (Qt's driver writes bare hex digits, which SQLite would
     // take for a number or a name).
     QString literal(const QSqlDatabase& db, const QVariant& v) const override {
