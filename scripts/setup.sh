@@ -50,15 +50,16 @@ pelvano_asan_env() {
 }
 
 # A build with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ (the build runs some of its own programs, so under the same
-# settings as the tests; they stay in the function's own shell).
+# build-asan/: everything, or only the targets given (with what they
+# depend on). The build runs some of its own programs, so under the same
+# settings as the tests; they stay in the function's own shell.
 pelvano_build_asan() (
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   pelvano_asan_env
   cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPELVANO_SANITIZE=ON -DPELVANO_WERROR="${PELVANO_WERROR:-OFF}" >/dev/null
-  cmake --build "$root/build-asan" -j"$(nproc)"
+  cmake --build "$root/build-asan" -j"$(nproc)" ${1:+--target "$@"}
 )
 
 # Runs the tests of build-asan/ (extra arguments go to ctest, e.g. -R). The
