@@ -202,13 +202,13 @@ int main(int argc, char** argv) {
             case pxfBLOb:
             case pxfOLE:
             case pxfGraphic: {
-                bool ures = false;
+                bool uresMemo = false;
                 QString hiba;
                 const auto ertek =
-                    ParadoxMemo::Ertek(QByteArray(adat, m.px_flen), mb, &ures, &hiba);
+                    ParadoxMemo::Ertek(QByteArray(adat, m.px_flen), mb, &uresMemo, &hiba);
                 if (!ertek)
                     Vege(QStringLiteral("a %1. rekord %2 mezője: ").arg(r + 1).arg(i + 1) + hiba);
-                if (!ures)
+                if (!uresMemo)
                     v = Szoveg(ertek->constData(), int(ertek->size()));
                 break;
             }
