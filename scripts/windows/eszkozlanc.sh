@@ -417,9 +417,17 @@ libpq() {
     --without-ldap)
   make -C "$bld/src/interfaces/libpq" -j"$JOBS"
   make -C "$bld/src/interfaces/libpq" install
-  # The headers libpq-fe.h includes, from the source's and the build's
-  # include folders.
-  cp "$src/src/include/postgres_ext.h" "$bld/src/include/pg_config_ext.h" "$PREFIX/include/"
+  # The client's part of the include folder, as src/include's install lays
+  # it out (Qt's driver reads PG_VERSION_NUM from pg_config.h).
+  cp "$src/src/include/postgres_ext.h" "$src/src/include/pg_config_manual.h" \
+    "$bld/src/include/pg_config.h" "$bld/src/include/pg_config_ext.h" \
+    "$bld/src/include/pg_config_os.h" "$PREFIX/include/"
+  mkdir -p "$PREFIX/include/libpq"
+  cp "$src/src/include/libpq/libpq-fs.h" "$PREFIX/include/libpq/"
+
+  # Its install puts the DLL into lib/ as well (libpq.a is the import
+  # library): one copy, in bin/.
+  rm -f "$PREFIX/lib/libpq.dll"
   "$HOST-strip" --strip-unneeded "$PREFIX/bin/libpq.dll"
 }
 
@@ -434,8 +442,9 @@ icu() {
   if [ ! -f "$host/.kesz" ]; then
     rm -rf "$host"
     mkdir -p "$host"
-    (cd "$host" && "$src/source/configure" --disable-layoutex --disable-icu-config \
-      --disable-tests --disable-samples && make -j"$JOBS")
+    # Debian's compiler (ICU's configure would take clang where it finds it).
+    (cd "$host" && "$src/source/configure" CC=gcc CXX=g++ --disable-layoutex --disable-icu-config \
+      --disable-tests --disable-samples --disable-extras && make -j"$JOBS")
     touch "$host/.kesz"
   fi
   rm -rf "$bld"
@@ -445,6 +454,9 @@ icu() {
     --disable-layoutex --disable-icu-config --disable-tests --disable-samples \
     --disable-extras --disable-tools --enable-shared --disable-static &&
     make -j"$JOBS" && make install)
+  # ICU's install does not strip (the data DLL has nothing to strip).
+  "$HOST-strip" --strip-unneeded "$PREFIX"/bin/icu{uc,in,io}[0-9]*.dll
+
 }
 
 # Qt's SQL driver plugins qsqlite and qpsql, from the src/plugins/sqldrivers
@@ -479,10 +491,12 @@ futtatokornyezet() {
 # The check: scripts/windows/proba/ built for Windows against the prefix,
 # what every DLL imports, and (when Wine is there) the programs run.
 
-# A Windows system DLL: one mingw-w64 has an import library for.
+# A Windows system DLL: one mingw-w64 has an import library for, or an API
+# set of Windows (api-ms-win-*, ext-ms-win-*: names the system resolves).
 rendszer_dll() {
-  [ -f "$MINGW_DIR/lib/lib${1,,}.a" ]
+  [ -f "$MINGW_DIR/lib/lib${1,,}.a" ] || [[ ${1,,} == @(api|ext)-ms-win-* ]]
 }
+
 
 # Every DLL of the prefix (and the check's programs) may import only DLLs of
 # the prefix, the compiler's runtime and Windows' own.
