@@ -151,7 +151,8 @@ forras_kicsomagolasa() {
   rm -rf "$mappa"
   mkdir -p "$tmp"
   if (cd "$tmp" && apt-get source -q --download-only "$pkg=$ver") >>"$MUNKA/naplo/$pkg.log" 2>&1; then
-    (cd "$tmp" && dpkg-source --no-copy -x ./*.dsc "$mappa") >>"$MUNKA/naplo/$pkg.log" 2>&1
+    (cd "$tmp" && dpkg-source --no-copy -x ./*.dsc "$mappa") >>"$MUNKA/naplo/$pkg.log" 2>&1 ||
+      return 1
   else
     # The upstream tarball's name and SHA-256 from apt's source index.
     read -r sha orig < <(apt-cache showsrc "$pkg" |
@@ -161,7 +162,9 @@ forras_kicsomagolasa() {
     echo "$sha  $tmp/$orig" | sha256sum -c --quiet - || return 1
     echo "WARNING: $pkg: the archive serves only $orig of $ver, building upstream's source without Debian's patches" >&2
     mkdir -p "$mappa"
-    tar -xf "$tmp/$orig" -C "$mappa" --strip-components=1
+    tar -xf "$tmp/$orig" -C "$mappa" --strip-components=1 || return 1
+    touch "$mappa/.csak-upstream"
+
   fi
   touch "$mappa/.kicsomagolva"
 }
@@ -208,7 +211,12 @@ epit() {
 # is into the build's description.
 forrasa() {
   FORRAS=$(forras "$1" "$2")
-  echo "$1 ${FORRAS##*/"$1"-}" >"$LEIRAS"
+  if [ -f "$FORRAS/.csak-upstream" ]; then
+    echo "$1 ${FORRAS##*/"$1"-} (upstream's tarball alone)" >"$LEIRAS"
+  else
+    echo "$1 ${FORRAS##*/"$1"-}" >"$LEIRAS"
+  fi
+
 }
 
 # cmake_win SRC BUILD ARGS...: configures, builds and installs a CMake
@@ -298,8 +306,10 @@ zlib() {
 # (tclsh), which is compiled into libsqlite3-0.dll with Debian's compile
 # options (debian/rules' CFLAGS and the options its configure call adds:
 # FTS4, FTS5, math functions), so that SQL behaves as in the Debian build.
-# Left as they are: the mutexes (Windows' own instead of pthreads) and
-# HAVE_ISNAN-like probes of the C library.
+# The compile options SQLite reports then differ from Debian's only in the
+# compiler's name and the mutexes (Windows' own instead of pthreads): the
+# check compares them.
+
 SQLITE_OPCIOK=(
   -DSQLITE_SECURE_DELETE -DSQLITE_ENABLE_COLUMN_METADATA
   -DSQLITE_ENABLE_FTS3 -DSQLITE_ENABLE_FTS3_PARENTHESIS
