@@ -373,6 +373,10 @@ libsodium() {
   (cd "$bld" && "$src/configure" --host="$HOST" --prefix="$PREFIX" \
     CC="$CC_WIN" --enable-shared --disable-static &&
     make -j"$JOBS" && make install-strip)
+  # The module definition file its install leaves beside the DLL is for
+  # Microsoft's linker only.
+  rm -f "$PREFIX"/bin/libsodium-*.def
+
 }
 
 # libzip over the prefix's zlib. Encryption through Windows' own crypto
@@ -434,7 +438,6 @@ libpq() {
     "$bld/src/include/pg_config_os.h" "$PREFIX/include/"
   mkdir -p "$PREFIX/include/libpq"
   cp "$src/src/include/libpq/libpq-fs.h" "$PREFIX/include/libpq/"
-
   # Its install puts the DLL into lib/ as well (libpq.a is the import
   # library): one copy, in bin/.
   rm -f "$PREFIX/lib/libpq.dll"
@@ -466,7 +469,6 @@ icu() {
     make -j"$JOBS" && make install)
   # ICU's install does not strip (the data DLL has nothing to strip).
   "$HOST-strip" --strip-unneeded "$PREFIX"/bin/icu{uc,in,io}[0-9]*.dll
-
 }
 
 # Qt's SQL driver plugins qsqlite and qpsql, from the src/plugins/sqldrivers
