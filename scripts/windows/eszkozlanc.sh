@@ -85,6 +85,7 @@ csomagok_telepitese() {
 # Debian 12 version may come from any of them). Those without one get it in
 # pelvano-deb-src.sources (.list for one-line entries), copied from the deb
 # entry itself (same URI, components and key).
+# shellcheck disable=SC2016 # apt's $(FIELD) placeholders, not the shell's
 deb_src_bejegyzes() {
   local van cel bejegyzes uri suite fajl sor
   declare -A hianyzik=()
@@ -290,7 +291,9 @@ qt6_base_verzio() {
 # zlib: Debian's libz-mingw-w64-dev, copied into the prefix (DLL, import
 # library, headers and a pkg-config file naming the prefix) so that the
 # prefix holds everything the programs load.
+# shellcheck disable=SC2016 # pkg-config's ${prefix}, not the shell's
 zlib() {
+
   echo "zlib $(dpkg-query -W -f='${Version}' libz-mingw-w64-dev) (libz-mingw-w64-dev)" >"$LEIRAS"
   mkdir -p "$PREFIX/bin" "$PREFIX/lib/pkgconfig" "$PREFIX/include"
   cp "$MINGW_DIR/include/zlib.h" "$MINGW_DIR/include/zconf.h" "$PREFIX/include/"
