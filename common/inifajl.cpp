@@ -1,5 +1,7 @@
 #include "common/inifajl.h"
 
+#include "common/rendszer.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -152,11 +154,7 @@ QByteArray IniFajl::sorveg() const {
     for (const Sor& s : m_sorok)
         if (!s.veg.isEmpty())
             return s.veg;
-#ifdef Q_OS_WIN
-    return QByteArrayLiteral("\r\n");
-#else
-    return QByteArrayLiteral("\n");
-#endif
+    return Rendszer::Sorveg();
 }
 
 std::optional<QString> IniFajl::ertek(const QString& szakasz, const QString& kulcs) const {
