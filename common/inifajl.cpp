@@ -33,9 +33,9 @@ QString dekodol(const QByteArray& bajtok) {
     QString s = utf8.decode(bajtok);
     if (!utf8.hasError())
         return s;
-    QStringDecoder cp1250("windows-1250", QStringDecoder::Flag::Stateless);
-    if (cp1250.isValid())
-        return cp1250.decode(bajtok);
+    Rendszer::Kodlap cp1250(1250);
+    if (cp1250.ervenyes())
+        return cp1250.dekodol(bajtok);
     return QString::fromLatin1(bajtok);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -26,6 +27,23 @@ QByteArray Sorveg();
 // system's bytes on POSIX, UTF-8 on Windows (both libraries turn it into
 // the system's wide characters there).
 QByteArray CFajlNev(const QString& fajl);
+
+// Text in a single-byte code page (windows-1250 of the files the office's
+// other programs write, the old tables' DOS and Windows code pages) as
+// Unicode: Qt's converters on Debian, whose Qt has ICU's; Windows' own on
+// Windows, where Qt has none but UTF and Latin-1. A byte the code page does
+// not define comes as its own code (0x81 as U+0081) on both.
+class Kodlap {
+public:
+    explicit Kodlap(int szam);
+    // The system knows the code page.
+    bool ervenyes() const;
+    QString dekodol(QByteArrayView bajtok);
+
+private:
+    int m_szam;
+    QStringDecoder m_qt; // Debian's: Qt's converter of the code page
+};
 
 // A lock on a file between processes, taken without waiting: shared by
 // many or held by one. It belongs to this open file alone (not to the

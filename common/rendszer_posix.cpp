@@ -23,6 +23,21 @@ QByteArray CFajlNev(const QString& fajl) {
     return QFile::encodeName(fajl);
 }
 
+// The names Qt (ICU) knows the code pages by: windows-1250 as the programs
+// always named it, the others by their number.
+Kodlap::Kodlap(int szam)
+    : m_szam(szam),
+      m_qt(szam == 1250 ? QByteArray("windows-1250") : QByteArray("cp") + QByteArray::number(szam),
+           QStringDecoder::Flag::Stateless) {}
+
+bool Kodlap::ervenyes() const {
+    return m_szam > 0 && m_qt.isValid();
+}
+
+QString Kodlap::dekodol(QByteArrayView bajtok) {
+    return m_qt.decode(bajtok);
+}
+
 FajlZar::~FajlZar() {
     felold();
 }

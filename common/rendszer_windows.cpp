@@ -29,6 +29,29 @@ const wchar_t* Szeles(const QString& s) {
 }
 } // namespace
 
+Kodlap::Kodlap(int szam) : m_szam(szam) {}
+
+bool Kodlap::ervenyes() const {
+    return m_szam > 0 && IsValidCodePage(UINT(m_szam));
+}
+
+QString Kodlap::dekodol(QByteArrayView bajtok) {
+    QString s;
+    if (!ervenyes())
+        return s;
+    // A byte is a character: the text goes in pieces of any length.
+    constexpr qsizetype Darab = 1 << 28;
+    for (qsizetype i = 0; i < bajtok.size(); i += Darab) {
+        const QByteArrayView d = bajtok.sliced(i, qMin(Darab, bajtok.size() - i));
+        const int n = MultiByteToWideChar(UINT(m_szam), 0, d.data(), int(d.size()), nullptr, 0);
+        const qsizetype eleje = s.size();
+        s.resize(eleje + n);
+        MultiByteToWideChar(UINT(m_szam), 0, d.data(), int(d.size()),
+                            reinterpret_cast<wchar_t*>(s.data() + eleje), n);
+    }
+    return s;
+}
+
 FajlZar::~FajlZar() {
     felold();
 }
