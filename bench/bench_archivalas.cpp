@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         p.waitForFinished(-1);
     });
     Meres(QStringLiteral("archive of the data folder (%1 MB; zip -1 -r: %2 MB)")
-              .arg(QFileInfo(sajatZip).size() / 1e6, 0, 'f', 1)
-              .arg(QFileInfo(zipZip).size() / 1e6, 0, 'f', 1),
+              .arg(double(QFileInfo(sajatZip).size()) / 1e6, 0, 'f', 1)
+              .arg(double(QFileInfo(zipZip).size()) / 1e6, 0, 'f', 1),
           sajat, "zip", eszkoz);
     return 0;
 }

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     std::printf("%d processes, %d s, %d lines of one plan: %lld issues, %lld returns, %lld refused "
                 "(another was quicker), %lld waited in vain: %.0f operations/s\n",
                 folyamatok, mp, Sorok, kiadva, vissza, elutasitva, hiabaVart,
-                (kiadva + vissza) / double(mp));
+                double(kiadva + vissza) / double(mp));
     std::printf("issue records %lld (issues %lld), closed %lld (returns %lld), open records "
                 "doubled on %lld lines, lines not matching their records %lld, records of other "
                 "plans changed %lld\n",
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         QStringLiteral("%1 workstations issuing and returning at once (%2)")
             .arg(folyamatok)
             .arg(rendben ? QStringLiteral("nothing lost or doubled") : QStringLiteral("MISMATCH")),
-        (kiadva + vissza) / double(mp), nullptr, 0, "op/s");
+        double(kiadva + vissza) / double(mp), nullptr, 0, "op/s");
     // The office is left as it was.
     {
         Tranzakcio t(k);

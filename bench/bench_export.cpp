@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
         {"issue log", QStringLiteral("SELECT * FROM tervkiad;")},
         {"plan list's main query",
          TervLista::Sql(QStringLiteral("tervszam")).join(QLatin1Char('\n'))}};
-    for (const auto& [nev, sql] : lekerdezesek) {
+    for (const auto& lekerdezes : lekerdezesek) {
+        const char* nev = lekerdezes.first;
+        const QString& sql = lekerdezes.second;
         const QString cel = dir.filePath(QStringLiteral("export.csv"));
         const double sajat = LegjobbIdo(ismetles, [&] {
             QSqlQuery q(k.db());
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
         const double eszkoz = LegjobbIdo(ismetles, [&] { iroda.futtat(sql, eszkozCel); });
         Meres(QStringLiteral("SzovegExport of the %1 (%2 MB)")
                   .arg(QString::fromUtf8(nev))
-                  .arg(meret / 1e6, 0, 'f', 1),
+                  .arg(double(meret) / 1e6, 0, 'f', 1),
               sajat, iroda.eszkoz(), eszkoz);
     }
     return 0;

@@ -55,8 +55,10 @@ int main(int argc, char** argv) {
     Meres(QStringLiteral("issue browser: 50 screens of rows across the list"), sorok);
 
     QTemporaryDir dir;
-    for (const auto& [nev, sz] : {std::pair{"issued-items CSV, outstanding drawing sets", kint},
-                                  std::pair{"issued-items CSV, all drawing issues", mind}}) {
+    for (const auto& szures : {std::pair{"issued-items CSV, outstanding drawing sets", kint},
+                               std::pair{"issued-items CSV, all drawing issues", mind}}) {
+        const char* nev = szures.first;
+        const auto& sz = szures.second;
         const QString cel = dir.filePath(QStringLiteral("Kintlevo.csv"));
         const double sajat = LegjobbIdo(ismetles, [&] {
             OlvasoForras forras(k, sz.sql(), KiadasNaploModell::Feliratok());
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
         const qint64 meret = QFileInfo(cel).size();
         const double eszkoz = LegjobbIdo(
             ismetles, [&] { iroda.futtat(sz.sql(), dir.filePath(QStringLiteral("eszkoz.csv"))); });
-        std::printf("%s: %.1f MB\n", nev, meret / 1e6);
+        std::printf("%s: %.1f MB\n", nev, double(meret) / 1e6);
         Sor(nev, sajat, eszkoz);
     }
     // What is out, by holder.

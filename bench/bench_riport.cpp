@@ -60,11 +60,11 @@ Riport::Dokumentum Merd(const QString& nev, const std::function<Riport::Dokument
         kep.fill(Qt::white);
         QPainter p(&kep);
         Riport::FestLap(p, 4, d, ablak.lapok(), 0);
-        elsoLap = t.nsecsElapsed() / 1e6;
+        elsoLap = double(t.nsecsElapsed()) / 1e6;
     }
     t.restart();
     const qsizetype lapok = d.tordel().size();
-    const double tordeles = t.nsecsElapsed() / 1e6;
+    const double tordeles = double(t.nsecsElapsed()) / 1e6;
     const QString n = nev + QStringLiteral(" (%1 pages): ").arg(lapok);
     Meres(n + QStringLiteral("preview's first page"), elsoLap);
     Meres(n + QStringLiteral("every page laid out"), tordeles);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     lista.nyit(QStringLiteral("tervszam"), false);
-    const double nyitas = t.nsecsElapsed() / 1e6;
+    const double nyitas = double(t.nsecsElapsed()) / 1e6;
     const QString nev = QStringLiteral("plan list report, %1 plans").arg(lista.rowCount());
     Meres(nev + QStringLiteral(": list opened"), nyitas);
     const Riport::Dokumentum d =
@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
     CsucsNullaz();
     t.restart();
     const bool jo = RiportKimenet::PdfIr(d, fajl);
-    const double pdf = t.nsecsElapsed() / 1e6;
+    const double pdf = double(t.nsecsElapsed()) / 1e6;
     Meres(nev + QStringLiteral(": PDF written (%1, %2 MB)")
                     .arg(jo ? QStringLiteral("ok") : QStringLiteral("FAILED"))
-                    .arg(QFileInfo(fajl).size() / 1e6, 0, 'f', 1),
+                    .arg(double(QFileInfo(fajl).size()) / 1e6, 0, 'f', 1),
           pdf);
     Meres(nev + QStringLiteral(": peak memory while the PDF was written, above the memory before"),
           StatuszMB("VmHWM") - elotte, nullptr, 0, "MB");

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     w.show();
     QCoreApplication::processEvents();
     w.DBGrid1->viewport()->grab();
-    Ki("window opened", t.nsecsElapsed() / 1e6);
+    Ki("window opened", double(t.nsecsElapsed()) / 1e6);
     Ki("window memory", MemoriaMB() - elotte);
     Ki("grid's first screen", LegjobbIdo(n, [&] { w.DBGrid1->viewport()->grab(); }));
 

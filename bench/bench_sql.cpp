@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         t.start();
         while (!modell->kesz())
             app.processEvents();
-        const double mind = t.nsecsElapsed() / 1e6;
+        const double mind = double(t.nsecsElapsed()) / 1e6;
         const int sorok = modell->rowCount();
         const double vege = LegjobbIdo(ismetles, [&] {
             ablak.DBGrid1->scrollToBottom();

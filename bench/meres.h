@@ -19,7 +19,7 @@ inline double LegjobbIdo(int ismetles, const std::function<void()>& fv) {
         QElapsedTimer t;
         t.start();
         fv();
-        legjobb = qMin(legjobb, t.nsecsElapsed() / 1e6);
+        legjobb = qMin(legjobb, double(t.nsecsElapsed()) / 1e6);
     }
     return legjobb;
 }

@@ -763,6 +763,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
     if (!Minta)
         cimzettek.push_back(Kisbetus(cimzettek[3]));
     std::vector<Szoveg> engedelyezok;
+    engedelyezok.reserve(std::size_t(db(24, 5)));
     for (int i = 0; i < db(24, 5); ++i)
         engedelyezok.push_back(SzemelyNev(r) + (r.esely(0.6) ? " " + r.valaszt(Beosztasok) : ""));
 
@@ -790,9 +791,9 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
         for (int s = 0; s < t.sorok; ++s)
             sorok.push_back({0, 0});
     {
-        const std::vector<int> db = Eloszt(r, int(sorok.size()), b.kiadasok, 0.45, 0.7);
+        const std::vector<int> soronkent = Eloszt(r, int(sorok.size()), b.kiadasok, 0.45, 0.7);
         for (std::size_t i = 0; i < sorok.size(); ++i)
-            sorok[i].kiadasok = db[i];
+            sorok[i].kiadasok = soronkent[i];
     }
     // The sample's group issue: lines 1 to 3 of the plan with the most
     // lines among the last ten, twelve days ago, to one recipient.
@@ -976,7 +977,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
                 const Kiadas* utolso = nullptr;
                 bool voltTerv = false;
                 for (int i = 0; i < sor.kiadasok; ++i) {
-                    utolso = &kiadasok[std::size_t(sor.elsoKiadas + i)];
+                    utolso = &kiadasok[std::size_t(sor.elsoKiadas) + std::size_t(i)];
                     voltTerv = voltTerv || utolso->ezterv == 'T';
                 }
                 const bool tKint = utolso && utolso->kint && utolso->ezterv == 'T';

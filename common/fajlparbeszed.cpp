@@ -24,7 +24,7 @@ QString FajlParbeszed::QtSzuro(const QString& szurok) {
     const QStringList reszek = szurok.split(QLatin1Char('|'));
     QStringList qt;
     for (int i = 0; i < reszek.size(); i += 2) {
-        const QString leiras = reszek.at(i);
+        const QString& leiras = reszek.at(i);
         const QString minta = i + 1 < reszek.size() ? reszek.at(i + 1) : QString();
         if (minta.isEmpty() || leiras.contains(minta))
             qt.append(leiras);
@@ -101,8 +101,8 @@ bool FajlParbeszed::tesztAktiv() {
     return allapot().aktiv;
 }
 
-void FajlParbeszed::kovetkezo(std::optional<QString> fajl) {
-    allapot().valaszok.enqueue(std::move(fajl));
+void FajlParbeszed::kovetkezo(const std::optional<QString>& fajl) {
+    allapot().valaszok.enqueue(fajl);
 }
 
 QList<FajlParbeszed::Hivas> FajlParbeszed::hivasok() {

@@ -48,7 +48,7 @@ public:
     static void tesztKikapcsol(); // also forgets the calls and answers
     static bool tesztAktiv();
     // The answer of the next dialog: a file name, or std::nullopt for cancel.
-    static void kovetkezo(std::optional<QString> fajl);
+    static void kovetkezo(const std::optional<QString>& fajl);
     // The dialogs asked for since the test mode was switched on.
     static QList<Hivas> hivasok();
     static int maradekValasz();

@@ -28,7 +28,7 @@ bool idezojel(QChar c) {
 
 QString dekodol(const QByteArray& bajtok) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = utf8.decode(bajtok);
+    QString s = utf8.decode(bajtok);
     if (!utf8.hasError())
         return s;
     QStringDecoder cp1250("windows-1250", QStringDecoder::Flag::Stateless);

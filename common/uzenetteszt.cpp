@@ -37,8 +37,8 @@ void UzenetTeszt::valasz(bool igen) {
     allapot().valaszok.enqueue(igen);
 }
 
-void UzenetTeszt::bevitel(std::optional<QString> szoveg) {
-    allapot().bevitelek.enqueue(std::move(szoveg));
+void UzenetTeszt::bevitel(const std::optional<QString>& szoveg) {
+    allapot().bevitelek.enqueue(szoveg);
 }
 
 QList<UzenetTeszt::Ablak> UzenetTeszt::ablakok() {

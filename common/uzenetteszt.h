@@ -32,7 +32,7 @@ public:
     static void valasz(bool igen);
     // The answer of the next BevitelAblak: the text confirmed by OK, or
     // std::nullopt for cancel.
-    static void bevitel(std::optional<QString> szoveg);
+    static void bevitel(const std::optional<QString>& szoveg);
 
     // The boxes and input dialogs shown since the last torol(), in order.
     static QList<Ablak> ablakok();

@@ -85,7 +85,7 @@ QString hosszuIdoFormatum() {
 
 QString tortSzoveg(double d) {
     QString s = QString::number(d, 'g', 15);
-    const int e = s.indexOf(QLatin1Char('e'));
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {
         const int kitevo = s.mid(e + 1).toInt();
         s = s.left(e) + QLatin1Char('E') + QString::number(kitevo);
@@ -122,7 +122,7 @@ QString datumSzovegTarbol(const QString& tarolt, OszlopFajta fajta,
         return *it;
     if (t.size() > 200000)
         t.clear();
-    const QString s = formaz(QVariant(tarolt), fajta);
+    QString s = formaz(QVariant(tarolt), fajta);
     t.insert(tarolt, s);
     return s;
 }

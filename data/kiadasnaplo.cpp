@@ -347,7 +347,7 @@ QVariant KiadasNaploModell::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_lathato.size() || role != Qt::DisplayRole)
         return {};
     const QString& mezo = Mezok().at(index.column());
-    const QVariant v = ertek(index.row(), mezo);
+    QVariant v = ertek(index.row(), mezo);
     if (mezo.startsWith(QLatin1String("dat_")))
         return Ertek::Szoveg(v, OszlopFajta::Datum);
     return v;

@@ -62,7 +62,7 @@ namespace {
 
 // The result column of an order column ("terv.tervszam" -> "tervszam").
 QString eredmenyOszlop(const QString& rendezOszlop) {
-    const int pont = rendezOszlop.lastIndexOf(QLatin1Char('.'));
+    const qsizetype pont = rendezOszlop.lastIndexOf(QLatin1Char('.'));
     return pont < 0 ? rendezOszlop : rendezOszlop.mid(pont + 1);
 }
 

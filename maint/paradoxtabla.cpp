@@ -95,7 +95,7 @@ ParadoxTabla ParadoxTabla::Olvas(const QString& dbFajl) {
         const QByteArray bajtok = QByteArray::fromBase64(v.toString().toLatin1());
         return dekoder.decode(bajtok);
     };
-    for (const QJsonValue& m : o.value(QStringLiteral("mezok")).toArray()) {
+    for (const QJsonValue m : o.value(QStringLiteral("mezok")).toArray()) {
         const QJsonObject mo = m.toObject();
         t.mezok.append({szoveg(mo.value(QStringLiteral("nev"))),
                         FajtaTipusbol(mo.value(QStringLiteral("tipus")).toInt()),
@@ -103,7 +103,7 @@ ParadoxTabla ParadoxTabla::Olvas(const QString& dbFajl) {
     }
     const QJsonArray sorok = o.value(QStringLiteral("sorok")).toArray();
     t.sorok.reserve(sorok.size());
-    for (const QJsonValue& s : sorok) {
+    for (const QJsonValue s : sorok) {
         const QJsonArray a = s.toArray();
         if (a.size() != t.mezok.size())
             throw PelvanoHiba(QStringLiteral("a fájl nem olvasható"));

@@ -9,7 +9,7 @@ PELVANO_PACKAGES=(
   libqt6svg6 libsqlite3-dev sqlite3 libsodium-dev libzip-dev zlib1g-dev zip unzip
   libqscintilla2-qt6-dev libicu-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils qt6-translations-l10n
-  clang-format git python3
+  clang-format clang-tidy git python3
   postgresql libqt6sql6-psql libpq-dev
   libqrencode-dev zbar-tools desktop-file-utils
 )
@@ -50,15 +50,16 @@ pelvano_asan_env() {
 }
 
 # A build with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ (the build runs some of its own programs, so under the same
-# settings as the tests; they stay in the function's own shell).
+# build-asan/: everything, or only the targets given (with what they
+# depend on). The build runs some of its own programs, so under the same
+# settings as the tests; they stay in the function's own shell.
 pelvano_build_asan() (
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   pelvano_asan_env
   cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPELVANO_SANITIZE=ON -DPELVANO_WERROR="${PELVANO_WERROR:-OFF}" >/dev/null
-  cmake --build "$root/build-asan" -j"$(nproc)"
+  cmake --build "$root/build-asan" -j"$(nproc)" ${1:+--target "$@"}
 )
 
 # Runs the tests of build-asan/ (extra arguments go to ctest, e.g. -R). The

@@ -211,8 +211,8 @@ void TstArchivalas::nagyAllomanyDarabokban() {
     p.start(QStringLiteral("zip"), {QStringLiteral("-1"), QStringLiteral("-q"),
                                     m_ki.filePath(QStringLiteral("egyben.zip")), nagy});
     QVERIFY(p.waitForFinished(60000));
-    const double egyben = QFileInfo(m_ki.filePath(QStringLiteral("egyben.zip"))).size();
-    QVERIFY2(QFileInfo(zip).size() < egyben * 1.02,
+    const double egyben = double(QFileInfo(m_ki.filePath(QStringLiteral("egyben.zip"))).size());
+    QVERIFY2(double(QFileInfo(zip).size()) < egyben * 1.02,
              qPrintable(QStringLiteral("%1 / %2").arg(QFileInfo(zip).size()).arg(egyben)));
 }
 

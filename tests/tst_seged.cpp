@@ -495,7 +495,7 @@ void TstSeged::bevitelAblak256Karakter() {
         }
         Teszt::Gepel(dlg->szovegMezo(), QString(255, 'a'));
         QTest::keyClick(dlg->szovegMezo(), Qt::Key_B);
-        hosszGepeles = dlg->szovegMezo()->text().size();
+        hosszGepeles = int(dlg->szovegMezo()->text().size());
         billentyu(dlg, Qt::Key_Return);
     });
     QString ertek;

@@ -286,7 +286,7 @@ void TstSzabadSql::parancsKeszUzenettel() {
 void TstSzabadSql::kijeloltResztFuttatja() {
     Tfrm_SQL& a = *m_ablak;
     a.Memo1->setText(QStringLiteral("DELETE FROM proba\r\nSELECT nev FROM proba ORDER BY nev"));
-    a.Memo1->setSelection(1, 0, 1, a.Memo1->text(1).length());
+    a.Memo1->setSelection(1, 0, 1, int(a.Memo1->text(1).length()));
     a.aFuttat->trigger();
     QCOMPARE(UzenetTeszt::ablakok(), {});
     QCOMPARE(a.PageControl1->currentWidget(), a.DBGrid1);
@@ -429,7 +429,7 @@ void TstSzabadSql::vagolapLaponkent() {
     QCOMPARE(vagolap->text(), QStringLiteral("SELECT"));
     QTest::keyClick(a.Memo1, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(a.Memo1->text(), QStringLiteral(" nev FROM proba"));
-    a.Memo1->setCursorPosition(0, a.Memo1->text().length());
+    a.Memo1->setCursorPosition(0, int(a.Memo1->text().length()));
     QTest::keyClick(a.Memo1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(a.Memo1->text(), QStringLiteral(" nev FROM probaSELECT"));
     QTest::keyClick(a.Memo1, Qt::Key_A, Qt::ControlModifier);

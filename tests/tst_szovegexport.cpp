@@ -125,9 +125,9 @@ QList<QStringList> pythonCsv(const QString& fajl, const QString& hatarolo, const
         return {};
     }
     QList<QStringList> sorok;
-    for (const QJsonValue& s : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+    for (const QJsonValue s : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
         QStringList l;
-        for (const QJsonValue& v : s.toArray())
+        for (const QJsonValue v : s.toArray())
             l.append(v.toString());
         sorok.append(l);
     }

@@ -72,11 +72,11 @@ void Keszit(const Adatforras& forras, const QString& zipFajl) {
         k.zar();
     }
 
-    int hiba = 0;
-    ZipZar zip{zip_open(QFile::encodeName(zipFajl).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hiba)};
+    int kod = 0;
+    ZipZar zip{zip_open(QFile::encodeName(zipFajl).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod)};
     if (!zip.z) {
         zip_error_t e;
-        zip_error_init_with_code(&e, hiba);
+        zip_error_init_with_code(&e, kod);
         const QString uzenet = QString::fromLocal8Bit(zip_error_strerror(&e));
         zip_error_fini(&e);
         throw PelvanoHiba(uzenet + QStringLiteral(": ") + zipFajl);

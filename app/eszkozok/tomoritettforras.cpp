@@ -156,6 +156,7 @@ zip_source_t* Keszit(zip_t* zip, const QString& fajl, QString& hiba) {
         }
     };
     std::vector<std::thread> dolgozok;
+    dolgozok.reserve(std::size_t(szalak));
     for (int i = 0; i < szalak; ++i)
         dolgozok.emplace_back(Dolgozo);
     bool jo = true;
@@ -197,7 +198,7 @@ zip_source_t* Keszit(zip_t* zip, const QString& fajl, QString& hiba) {
         hiba = QString::fromLocal8Bit(zip_strerror(zip));
         return nullptr;
     }
-    f.release(); // the source owns it now
+    static_cast<void>(f.release()); // the source owns it now
     return s;
 }
 

@@ -311,9 +311,9 @@ QList<SorRekordja> SorokRekordjai(Kapcsolat& k, int terv) {
         r.kulcs = q.value(0).toInt();
         r.sor = q.value(1);
         const auto nevezi = std::find_if(sorok.cbegin(), sorok.cend(),
-                                         [&](const auto& s) { return s.second == r.kulcs; });
+                                         [&](const auto& e) { return e.second == r.kulcs; });
         const auto szamu = std::find_if(sorok.cbegin(), sorok.cend(),
-                                        [&](const auto& s) { return AzonosSzam(s.first, r.sor); });
+                                        [&](const auto& e) { return AzonosSzam(e.first, r.sor); });
         const auto gazda = nevezi != sorok.cend() ? nevezi : szamu;
         if (gazda != sorok.cend())
             r.gazdaja = gazda->first;

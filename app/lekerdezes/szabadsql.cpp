@@ -288,7 +288,7 @@ QVariant SqlEredmenyModell::data(const QModelIndex& index, int role) const {
                    : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QVariant v = sor(index.row()).value(index.column());
+    QVariant v = sor(index.row()).value(index.column());
     if (role == Qt::EditRole)
         return v;
     return Szoveg(v, fajta);

@@ -39,6 +39,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool kovetkezo) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): QDateTimeEdit's moves between sections
         return QWidget::focusNextPrevChild(kovetkezo);
     }
 };

@@ -3,7 +3,7 @@
 namespace Dialektus {
 
 QString MotorSql(const QString& helyi, Cel cel) {
-    if (const QString szerkezet = SzerkezetSql(helyi, cel); !szerkezet.isEmpty())
+    if (QString szerkezet = SzerkezetSql(helyi, cel); !szerkezet.isEmpty())
         return szerkezet;
     return cel == Cel::Postgres ? SzerverSzavak(helyi) : helyi;
 }

@@ -55,8 +55,8 @@ QList<Szo> FelsoSzavak(const QString& sql) {
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql.at(i);
-        if (const qsizetype j = Kihagy(sql, i); j != i) {
-            i = j;
+        if (const qsizetype utana = Kihagy(sql, i); utana != i) {
+            i = utana;
         } else if (c == u'(') {
             ++melyseg;
             ++i;
@@ -83,9 +83,9 @@ QString SzavakCserelve(const QString& sql,
     QString elozo;
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql.at(i);
-        if (const qsizetype j = Kihagy(sql, i); j != i) {
-            ki += sql.mid(i, j - i);
-            i = j;
+        if (const qsizetype utana = Kihagy(sql, i); utana != i) {
+            ki += sql.mid(i, utana - i);
+            i = utana;
         } else if (SzoEleje(c)) {
             const qsizetype j = SzoVege(sql, i);
             SzoKornyezet szo{sql.mid(i, j - i), QString(), elozo, false};
