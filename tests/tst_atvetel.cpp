@@ -1,108 +1,37 @@
 // The take-over of an old data folder by the version change: tables written
-// here with pxlib (several field types, Hungarian texts in windows-1250, a
-// memo, an older terv, no terv_sor) come over value for value and are then
-// brought to the current structure; the real files of the old engine come
-// over record for record; a damaged file leaves no database and the old
-// files untouched.
+// here with the tests' own writer (several field types, Hungarian texts in
+// windows-1250, a memo, an older terv, no terv_sor) come over value for
+// value and are then brought to the current structure; the real files of
+// the old engine come over record for record; a damaged file leaves no
+// database and the old files untouched.
 
 #include "common/hiba.h"
 #include "data/kapcsolat.h"
 #include "data/motor/sqlite/sqlitemotor.h"
 #include "maint/atvetel.h"
 #include "maint/karbantarto.h"
+#include "maint/paradoxformatum.h"
 #include "maint/paradoxtabla.h"
 #include "tests/support/kijelzonaplo.h"
+#include "tests/support/paradoxiro.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <QStringEncoder>
 #include <QtTest>
-
-extern "C" {
-#include <paradox.h>
-}
 
 namespace {
 
-// A field of a table to write: name, pxlib type, length.
-struct Mezo {
-    const char* nev;
-    char tipus;
-    int hossz;
-};
+namespace PF = ParadoxFormatum;
 
-QByteArray Cp1250(const QString& s) {
-    QStringEncoder e("windows-1250");
-    return e.encode(s);
-}
-
-// Writes a Paradox table with pxlib: the records' values per field (QString
-// in windows-1250, int, double, QDate, bool; null for empty).
-void Ir(const QString& fajl, const QList<Mezo>& mezok, const QList<QVariantList>& sorok,
-        const QString& memoFajl = {}) {
-    pxdoc_t* px = PX_new();
-    auto* f = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * mezok.size(), "teszt"));
-    for (qsizetype i = 0; i < mezok.size(); ++i) {
-        f[i].px_fname = PX_strdup(px, mezok.at(i).nev);
-        f[i].px_ftype = mezok.at(i).tipus;
-        f[i].px_flen = mezok.at(i).hossz;
-        f[i].px_fdc = 0;
-    }
-    QVERIFY(PX_create_file(px, f, int(mezok.size()), QFile::encodeName(fajl).constData(),
-                           pxfFileTypNonIndexDB) == 0);
-    PX_set_value(px, "codepage", 1250);
-    if (!memoFajl.isEmpty())
-        QVERIFY(PX_set_blob_file(px, QFile::encodeName(memoFajl).constData()) == 0);
-    QByteArray rekord(PX_get_recordsize(px), '\0');
-    for (const QVariantList& sor : sorok) {
-        rekord.fill('\0');
-        int hely = 0;
-        for (qsizetype i = 0; i < mezok.size(); ++i) {
-            char* p = rekord.data() + hely;
-            const Mezo& m = mezok.at(i);
-            hely += m.hossz;
-            const QVariant v = sor.value(i);
-            if (v.isNull())
-                continue;
-            switch (m.tipus) {
-            case pxfAlpha: {
-                QByteArray b = Cp1250(v.toString());
-                PX_put_data_alpha(px, p, m.hossz, b.data());
-                break;
-            }
-            case pxfMemoBLOb: {
-                QByteArray b = Cp1250(v.toString());
-                PX_put_data_blob(px, p, m.hossz, b.data(), int(b.size()));
-                break;
-            }
-            case pxfDate: {
-                const QDate d = v.toDate();
-                PX_put_data_long(px, p, 4,
-                                 int(PX_GregorianToSdn(d.year(), d.month(), d.day()) - 1721425));
-                break;
-            }
-            case pxfShort:
-                PX_put_data_short(px, p, 2, short(v.toInt()));
-                break;
-            case pxfLong:
-            case pxfAutoInc:
-                PX_put_data_long(px, p, 4, v.toInt());
-                break;
-            case pxfNumber:
-                PX_put_data_double(px, p, 8, v.toDouble());
-                break;
-            case pxfLogical:
-                PX_put_data_byte(px, p, 1, char(v.toBool() ? 1 : 0));
-                break;
-            }
-        }
-        QVERIFY(PX_put_record(px, rekord.data()) >= 0);
-    }
-    PX_close(px);
-    PX_delete(px);
+// Writes a table of the old engine (and its memo file, when named): the
+// records' values per field (QString in windows-1250, int, double, QDate,
+// bool; null for empty).
+void Ir(const QString& fajl, const QList<Teszt::ParadoxMezo>& mezok,
+        const QList<QVariantList>& sorok, const QString& memoFajl = {}) {
+    QVERIFY(Teszt::ParadoxIr(fajl, mezok, sorok, memoFajl));
 }
 
 QString Lekerdez(const QString& mappa, const QString& sql) {
@@ -157,15 +86,15 @@ void TstAtvetel::init() {
 void TstAtvetel::regiTablak() {
     const QDir d(m_mappa);
     Ir(d.filePath("terv.DB"),
-       {{"Terv", pxfAutoInc, 4},
-        {"Tervszam", pxfAlpha, 20},
-        {"Cim", pxfAlpha, 100},
-        {"Ugyfel", pxfLong, 4},
-        {"Helyszin", pxfAlpha, 25},
-        {"Tipus", pxfLong, 4},
-        {"Levelezes", pxfAlpha, 1},
-        {"Megjegyzes", pxfMemoBLOb, 20},
-        {"szur", pxfAlpha, 1}},
+       {{"Terv", PF::AutoInc, 4},
+        {"Tervszam", PF::Alpha, 20},
+        {"Cim", PF::Alpha, 100},
+        {"Ugyfel", PF::Long, 4},
+        {"Helyszin", PF::Alpha, 25},
+        {"Tipus", PF::Long, 4},
+        {"Levelezes", PF::Alpha, 1},
+        {"Megjegyzes", PF::MemoBlob, 20},
+        {"szur", PF::Alpha, 1}},
        {{1, "2001/01", "Óvoda bővítése", 2, "Győr", 1, "N",
          QString(QStringLiteral("Hosszú megjegyzés, ékezetekkel: árvíztűrő tükörfúrógép. ")
                      .repeated(6)),
@@ -175,20 +104,20 @@ void TstAtvetel::regiTablak() {
          QVariant()}},
        d.filePath("terv.MB"));
     Ir(d.filePath("UGYFEL.DB"),
-       {{"Ugyfel", pxfAutoInc, 4}, {"Ugyfel_nev", pxfAlpha, 100}, {"Cim_irsz", pxfAlpha, 5}},
+       {{"Ugyfel", PF::AutoInc, 4}, {"Ugyfel_nev", PF::Alpha, 100}, {"Cim_irsz", PF::Alpha, 5}},
        {{1, "Őrszentmiklósi Építő Kft.", "2166"}, {2, "Kiss Ödön és Fiai", QVariant()}});
     Ir(d.filePath("tervkiad.DB"),
-       {{"tervkiad", pxfAutoInc, 4},
-        {"terv", pxfLong, 4},
-        {"sor", pxfShort, 2},
-        {"dat_kiad", pxfDate, 4},
-        {"dat_vissza", pxfDate, 4},
-        {"kint", pxfAlpha, 1},
-        {"kinek", pxfAlpha, 50}},
+       {{"tervkiad", PF::AutoInc, 4},
+        {"terv", PF::Long, 4},
+        {"sor", PF::Short, 2},
+        {"dat_kiad", PF::Datum, 4},
+        {"dat_vissza", PF::Datum, 4},
+        {"kint", PF::Alpha, 1},
+        {"kinek", PF::Alpha, 50}},
        {{1, 1, 2, QDate(2001, 3, 15), QDate(2001, 4, 2), "N", "Úszó Ágnes"},
         {2, 7, 1, QDate(2002, 12, 31), QVariant(), "I", "Bíró Tünde"}});
     Ir(d.filePath("jegyzet.db"),
-       {{"Sorszam", pxfShort, 2}, {"Osszeg", pxfNumber, 8}, {"Kesz", pxfLogical, 1}},
+       {{"Sorszam", PF::Short, 2}, {"Osszeg", PF::Number, 8}, {"Kesz", PF::Logical, 1}},
        {{1, 1234.5, true}, {2, QVariant(), false}});
 }
 
