@@ -6,6 +6,7 @@
 // (measured once whatever the repeats)
 
 #include "bench/meres.h"
+#include "common/rendszer.h"
 #include "data/kapcsolat.h"
 #include "data/kiadasnaplo.h"
 #include "data/tervlista.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -25,30 +25,22 @@
 #include <functional>
 
 namespace {
-// A line of /proc/self/status in MB ("VmRSS": now, "VmHWM": the peak).
-double StatuszMB(const char* nev) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& sor : f.readAll().split('\n'))
-        if (sor.startsWith(nev))
-            return sor.mid(qstrlen(nev) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
-}
-
-// The peak so far forgotten: what a report holds is measured from here.
-void CsucsNullaz() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+// The peak since the peak was forgotten, above `elotte`; where the system
+// cannot forget its peak (Windows), the row says why it has no figure.
+void CsucsMeres(const QString& muvelet, bool nullazva, double elotte) {
+    if (nullazva)
+        Meres(muvelet, Rendszer::MemoriaMB().csucs - elotte, nullptr, 0, "MB");
+    else
+        std::printf("| %s | not measured: the system keeps no peak that can be reset |\n",
+                    muvelet.leftJustified(60).toUtf8().constData());
 }
 
 // The report made, its preview opened and its first page painted; then
 // every page laid out; the memory this took above what the process held
 // before. Returns the report for further use.
 Riport::Dokumentum Merd(const QString& nev, const std::function<Riport::Dokumentum()>& riport) {
-    const double elotte = StatuszMB("VmRSS");
-    CsucsNullaz();
+    const double elotte = Rendszer::MemoriaMB().most;
+    const bool csucs = Rendszer::MemoriaCsucsNullaz();
     QElapsedTimer t;
     t.start();
     Riport::Dokumentum d = riport();
@@ -69,8 +61,7 @@ Riport::Dokumentum Merd(const QString& nev, const std::function<Riport::Dokument
     Meres(n + QStringLiteral("preview's first page"), elsoLap);
     Meres(n + QStringLiteral("every page laid out"), tordeles);
     Meres(n + QStringLiteral("memory before"), elotte, nullptr, 0, "MB");
-    Meres(n + QStringLiteral("peak memory while made and paged, above that"),
-          StatuszMB("VmHWM") - elotte, nullptr, 0, "MB");
+    CsucsMeres(n + QStringLiteral("peak memory while made and paged, above that"), csucs, elotte);
     return d;
 }
 } // namespace
@@ -95,8 +86,8 @@ int main(int argc, char** argv) {
         Merd(nev, [&] { return TervRiport::Lista(lista, QStringLiteral("Tervszám"), tulajdonos); });
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("lista.pdf"));
-    const double elotte = StatuszMB("VmRSS");
-    CsucsNullaz();
+    const double elotte = Rendszer::MemoriaMB().most;
+    const bool csucs = Rendszer::MemoriaCsucsNullaz();
     t.restart();
     const bool jo = RiportKimenet::PdfIr(d, fajl);
     const double pdf = double(t.nsecsElapsed()) / 1e6;
@@ -104,8 +95,9 @@ int main(int argc, char** argv) {
                     .arg(jo ? QStringLiteral("ok") : QStringLiteral("FAILED"))
                     .arg(double(QFileInfo(fajl).size()) / 1e6, 0, 'f', 1),
           pdf);
-    Meres(nev + QStringLiteral(": peak memory while the PDF was written, above the memory before"),
-          StatuszMB("VmHWM") - elotte, nullptr, 0, "MB");
+    CsucsMeres(nev + QStringLiteral(": peak memory while the PDF was written, above the memory "
+                                    "before"),
+               csucs, elotte);
 
     const KiadasSzuro szuro{QLatin1Char('T'), false};
     const qint64 kiadasok =

@@ -9,6 +9,7 @@
 #include "app/lekerdezes/keres.h"
 #include "app/lekerdezes/szovegexport.h"
 #include "bench/meres.h"
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
 #include "data/kiadasnaplo.h"
@@ -20,18 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-// The process's resident memory now, in MB.
-double MemoriaMB() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> m = f.readAll().split(' ');
-    return m.size() > 1 ? m.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : -1;
-}
-
 void Ki(const char* nev, double ertek) {
     std::printf("%s\t%.3f\n", nev, ertek);
 }
@@ -59,7 +50,7 @@ int main(int argc, char** argv) {
                   .arg(iroda.forras.mappa)
                   .toUtf8());
     ini.close();
-    const double elotte = MemoriaMB();
+    const double elotte = Rendszer::MemoriaMB().most;
     QElapsedTimer t;
     t.start();
     Tfrm_Main w;
@@ -69,7 +60,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     w.DBGrid1->viewport()->grab();
     Ki("window opened", double(t.nsecsElapsed()) / 1e6);
-    Ki("window memory", MemoriaMB() - elotte);
+    Ki("window memory", Rendszer::MemoriaMB().most - elotte);
     Ki("grid's first screen", LegjobbIdo(n, [&] { w.DBGrid1->viewport()->grab(); }));
 
     Kapcsolat& k = w.Db1();

@@ -102,7 +102,7 @@ struct BenchIroda {
             arg << QStringLiteral("--csv");
         if (!hatarolo.isEmpty())
             arg << QStringLiteral("-P") << QStringLiteral("csv_fieldsep=") + hatarolo;
-        arg << QStringLiteral("-o") << (kimenet.isEmpty() ? QStringLiteral("/dev/null") : kimenet)
+        arg << QStringLiteral("-o") << (kimenet.isEmpty() ? QProcess::nullDevice() : kimenet)
             << QStringLiteral("-c") << s;
         QProcess p;
         p.start(QStringLiteral("psql"), arg);

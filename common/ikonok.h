@@ -2,14 +2,20 @@
 
 // The 16 x 16 pictures of the application (the main window's image list),
 // drawn for Pelvano and kept as SVG files in the resource file ikonok.qrc
-// under ":/ikonok/<name>.svg".
+// under ":/ikonok/<name>.svg". Where Qt draws no SVG (the Windows build) the
+// build machine renders them beforehand (pelvano_ikonkep --kepek) and the
+// resource holds ":/ikonok/<name>/<size>.png" at several sizes instead.
 
 #include <QIcon>
+#include <QStringList>
 
 namespace Ikon {
 
 // The picture of the given name; a missing picture gives an empty icon.
 QIcon Kep(const char* nev);
+
+// The names of every picture the resource holds, sorted.
+QStringList Nevek();
 
 // Names of the pictures.
 inline constexpr const char* Szuro = "szuro";           // small funnel: plan marked for the filter

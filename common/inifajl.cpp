@@ -1,5 +1,7 @@
 #include "common/inifajl.h"
 
+#include "common/rendszer.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,9 +33,9 @@ QString dekodol(const QByteArray& bajtok) {
     QString s = utf8.decode(bajtok);
     if (!utf8.hasError())
         return s;
-    QStringDecoder cp1250("windows-1250", QStringDecoder::Flag::Stateless);
-    if (cp1250.isValid())
-        return cp1250.decode(bajtok);
+    Rendszer::Kodlap cp1250(1250);
+    if (cp1250.ervenyes())
+        return cp1250.dekodol(bajtok);
     return QString::fromLatin1(bajtok);
 }
 
@@ -152,11 +154,7 @@ QByteArray IniFajl::sorveg() const {
     for (const Sor& s : m_sorok)
         if (!s.veg.isEmpty())
             return s.veg;
-#ifdef Q_OS_WIN
-    return QByteArrayLiteral("\r\n");
-#else
-    return QByteArrayLiteral("\n");
-#endif
+    return Rendszer::Sorveg();
 }
 
 std::optional<QString> IniFajl::ertek(const QString& szakasz, const QString& kulcs) const {

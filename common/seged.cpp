@@ -1,6 +1,7 @@
 #include "common/seged.h"
 
 #include "common/hiba.h"
+#include "common/rendszer.h"
 #include "common/uzenetteszt.h"
 
 #include <QApplication>
@@ -177,13 +178,9 @@ QString ProgramMappaSzamit(const QString& programFajl, bool kisbetusFajlrendszer
 QString ProgramMappa() {
     std::optional<QString>& mappa = programMappa();
     if (!mappa) {
-#ifdef Q_OS_WIN
-        constexpr bool kisbetus = true;
-#else
-        constexpr bool kisbetus = false;
-#endif
-        mappa = ProgramMappaSzamit(
-            QDir::fromNativeSeparators(QCoreApplication::applicationFilePath()), kisbetus);
+        mappa =
+            ProgramMappaSzamit(QDir::fromNativeSeparators(QCoreApplication::applicationFilePath()),
+                               Rendszer::KisbetusFajlrendszer());
     }
     return *mappa;
 }

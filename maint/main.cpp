@@ -12,6 +12,7 @@
 #include "common/alkalmazas.h"
 #include "common/hiba.h"
 #include "common/ikonok.h"
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "data/adatmappa.h"
 #include "data/kapcsolat.h"
@@ -19,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <cstdio>
 
 namespace {
 
@@ -31,16 +31,15 @@ public:
     void alaphelyzet() override {}
     void allapot(const QString& szoveg) override {
         if (!szoveg.isEmpty())
-            kiir(stdout, szoveg);
+            kiir(false, szoveg);
     }
-    void hiba(const QString& uzenet) override { kiir(stderr, QStringLiteral("Hiba: ") + uzenet); }
-    void uzenet(const QString& uzenet) override { kiir(stdout, uzenet); }
+    void hiba(const QString& uzenet) override { kiir(true, QStringLiteral("Hiba: ") + uzenet); }
+    void uzenet(const QString& uzenet) override { kiir(false, uzenet); }
 
 private:
-    static void kiir(FILE* f, QString s) {
+    static void kiir(bool hiba, QString s) {
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        std::fprintf(f, "%s\n", s.toLocal8Bit().constData());
-        std::fflush(f);
+        Rendszer::TerminalKiir(hiba, s);
     }
 };
 
@@ -69,7 +68,7 @@ int Parancssor(QStringList arg) {
     QString szerver = Tfrm_Upd::IniSzerver();
     if (const qsizetype i = arg.indexOf(QStringLiteral("--server")); i > 0) {
         if (i + 1 >= arg.size()) {
-            std::fprintf(stderr, "--server needs a connection string\n");
+            Rendszer::TerminalKiir(true, QStringLiteral("--server needs a connection string"));
             return 2;
         }
         szerver = arg.at(i + 1).trimmed();
@@ -81,9 +80,9 @@ int Parancssor(QStringList arg) {
         return AdatbazisLetrehozas(szerver, t);
     if (muvelet != QLatin1String("--karbantartas") && muvelet != QLatin1String("--verziovaltas") &&
         muvelet != QLatin1String("--szerverre")) {
-        std::fprintf(stderr, "usage: Pelvano_Upd [--server \"...\"] "
-                             "[--karbantartas|--verziovaltas|--szerverre [folder]|"
-                             "--adatbazis-letrehozas]\n");
+        Rendszer::TerminalKiir(true, QStringLiteral("usage: Pelvano_Upd [--server \"...\"] "
+                                                    "[--karbantartas|--verziovaltas|--szerverre "
+                                                    "[folder]|--adatbazis-letrehozas]"));
         return 2;
     }
     const QString mappa = arg.size() > 2 ? arg.at(2) : Tfrm_Upd::IniMappa();

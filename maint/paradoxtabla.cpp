@@ -1,6 +1,7 @@
 #include "maint/paradoxtabla.h"
 
 #include "common/hiba.h"
+#include "common/rendszer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStringDecoder>
 
 namespace {
 
@@ -42,13 +42,11 @@ ParadoxTabla::Fajta FajtaTipusbol(int tipus) {
 
 // The decoder of the table's code page; windows-1250 for a table that names
 // none (the code page of the offices' workstations).
-QStringDecoder Dekoder(int kodlap) {
-    if (kodlap > 0) {
-        QStringDecoder d(QByteArray("cp") + QByteArray::number(kodlap));
-        if (d.isValid())
-            return d;
-    }
-    return QStringDecoder("windows-1250");
+Rendszer::Kodlap Dekoder(int kodlap) {
+    Rendszer::Kodlap d(kodlap);
+    if (d.ervenyes())
+        return d;
+    return Rendszer::Kodlap(1250);
 }
 
 } // namespace
@@ -90,10 +88,10 @@ ParadoxTabla ParadoxTabla::Olvas(const QString& dbFajl) {
     ParadoxTabla t;
     t.kodlap = o.value(QStringLiteral("kodlap")).toInt();
     t.autoinc = qint64(o.value(QStringLiteral("autoinc")).toDouble());
-    QStringDecoder dekoder = Dekoder(t.kodlap);
+    Rendszer::Kodlap dekoder = Dekoder(t.kodlap);
     auto szoveg = [&](const QJsonValue& v) -> QString {
         const QByteArray bajtok = QByteArray::fromBase64(v.toString().toLatin1());
-        return dekoder.decode(bajtok);
+        return dekoder.dekodol(bajtok);
     };
     for (const QJsonValue m : o.value(QStringLiteral("mezok")).toArray()) {
         const QJsonObject mo = m.toObject();

@@ -1,5 +1,6 @@
 #include "reports/riport.h"
 
+#include "common/rendszer.h"
 #include "reports/qrkod.h"
 
 #include <QFontMetricsF>
@@ -158,13 +159,8 @@ void FestSav(QPainter& p, const Sav& s, const QStringList& ertekek, double fent,
 QFont Betu::qfont() const {
     QFont f;
     // Where the office fonts are not installed, faces of the same widths
-    // stand in, so that the forms keep their proportions: Arial and Courier
-    // New are matched by the system (Liberation Sans and Mono); Tahoma is
-    // close to Liberation Sans.
-    if (csalad.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
-        f.setFamilies({csalad, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    else
-        f.setFamilies({csalad});
+    // stand in, so that the forms keep their proportions.
+    f.setFamilies(Rendszer::BetuCsaladok(csalad));
     // Points to hundredths of a millimetre, so that the size does not depend
     // on the device's resolution.
     f.setPixelSize(qMax(1, qRound(meret * 25.4 / 72.0 * Egyseg)));

@@ -3,7 +3,6 @@
 
 #include "common/ikonok.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -66,11 +65,9 @@ private slots:
     void keszlet() {
         QStringList vart;
         for (const char* n : Nevek)
-            vart << QString::fromLatin1(n) + QStringLiteral(".svg");
+            vart << QString::fromLatin1(n);
         vart.sort();
-        QStringList van = QDir(QStringLiteral(":/ikonok")).entryList(QDir::Files);
-        van.sort();
-        QCOMPARE(van, vart);
+        QCOMPARE(Ikon::Nevek(), vart);
     }
 };
 

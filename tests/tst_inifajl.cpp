@@ -3,6 +3,7 @@
 
 #include "common/inifajl.h"
 #include "common/pelvanoini.h"
+#include "common/rendszer.h"
 #include "tests/support/tesztadat.h"
 
 #include <QFile>
@@ -233,20 +234,23 @@ void TstIniFajl::helybenCserelEsBeszur() {
 }
 
 void TstIniFajl::ujFajlSorrendje() {
+    // The lines of a new file end as the system's text files do (CR LF on
+    // Windows); a file keeps its own.
+    const auto sorok = [](QByteArray s) { return s.replace("\n", Rendszer::Sorveg()); };
     IniFajl ini;
     QVERIFY(ini.betolt(m_fajl));
     hatBejegyzes(ini, "/home/iroda/Pelvano/Data", true, 10, 10, 550, 770);
     QVERIFY(ini.ment());
-    QCOMPARE(Teszt::FajlTartalom(m_fajl), QByteArray("[Database]\nPath=/home/iroda/Pelvano/Data\n\n"
-                                                     "[Screen]\nFullScreen=1\nLeft=10\nTop=10\n"
-                                                     "Height=550\nWidth=770\n"));
+    QCOMPARE(Teszt::FajlTartalom(m_fajl), sorok("[Database]\nPath=/home/iroda/Pelvano/Data\n\n"
+                                                "[Screen]\nFullScreen=1\nLeft=10\nTop=10\n"
+                                                "Height=550\nWidth=770\n"));
     // The second close rewrites the same entries without adding lines.
     IniFajl masodik(m_fajl);
     hatBejegyzes(masodik, "/máshol", false, -4, 0, 600, 800);
     QVERIFY(masodik.ment());
-    QCOMPARE(Teszt::FajlTartalom(m_fajl), QByteArray("[Database]\nPath=/máshol\n\n"
-                                                     "[Screen]\nFullScreen=0\nLeft=-4\nTop=0\n"
-                                                     "Height=600\nWidth=800\n"));
+    QCOMPARE(Teszt::FajlTartalom(m_fajl), sorok("[Database]\nPath=/máshol\n\n"
+                                                "[Screen]\nFullScreen=0\nLeft=-4\nTop=0\n"
+                                                "Height=600\nWidth=800\n"));
 }
 
 void TstIniFajl::kulonlegesErtekekVisszaolvasva_data() {

@@ -9,6 +9,7 @@
 #include "common/uzenetteszt.h"
 #include "data/kapcsolat.h"
 #include "data/tervlista.h"
+#include "tests/support/fajlhatar.h"
 #include "tests/support/modalis.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
@@ -29,11 +30,6 @@
 #include <QtTest>
 #include <climits>
 #include <functional>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace SzovegExportFormatum;
 using Ablak = UzenetTeszt::Ablak;
@@ -623,27 +619,25 @@ void TstSzovegExport::irasHibaMeglevoFajlMarad() {
                              FajlIras(ki(QStringLiteral("nincs/a.csv")), QByteArray("x")));
     QVERIFY(!QFileInfo::exists(ki(QStringLiteral("nincs"))));
 
-#ifdef Q_OS_LINUX
-    // The disk fills while writing: the file size limit makes the write fail
-    // after part of the contents went out.
-    struct rlimit eredeti;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &eredeti), 0);
-    auto elozoJelzes = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit kicsi = eredeti;
-    kicsi.rlim_cur = 64 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &kicsi), 0);
-    QString hiba;
-    try {
-        FajlIras(fajl, QByteArray(1024 * 1024, 'z'));
-    } catch (const PelvanoHiba& e) {
-        hiba = e.uzenet();
+    if (Teszt::FajlMeretHatar::Van()) {
+        // The disk fills while writing: the file size limit makes the write
+        // fail after part of the contents went out.
+        QString hiba;
+        {
+            const Teszt::FajlMeretHatar hatar(64 * 1024);
+            QVERIFY(hatar.ervenyes());
+            try {
+                FajlIras(fajl, QByteArray(1024 * 1024, 'z'));
+            } catch (const PelvanoHiba& e) {
+                hiba = e.uzenet();
+            }
+        }
+        QVERIFY2(!hiba.isEmpty(), "the write did not fail");
+        QCOMPARE(Teszt::FajlTartalom(fajl), regi);
+        QCOMPARE(QDir(m_ki->path()).entryList(QDir::Files), QStringList{"meglevo.csv"});
+    } else {
+        qInfo("no file size limit on this system: the full disk is not tried");
     }
-    setrlimit(RLIMIT_FSIZE, &eredeti);
-    std::signal(SIGXFSZ, elozoJelzes);
-    QVERIFY2(!hiba.isEmpty(), "the write did not fail");
-    QCOMPARE(Teszt::FajlTartalom(fajl), regi);
-    QCOMPARE(QDir(m_ki->path()).entryList(QDir::Files), QStringList{"meglevo.csv"});
-#endif
 
     // A successful write replaces the contents.
     FajlIras(fajl, QByteArray("új"));

@@ -2,6 +2,7 @@
 
 #include "app/eszkozok/tomoritettforras.h"
 #include "common/hiba.h"
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
 #include "data/masolas.h"
@@ -73,7 +74,7 @@ void Keszit(const Adatforras& forras, const QString& zipFajl) {
     }
 
     int kod = 0;
-    ZipZar zip{zip_open(QFile::encodeName(zipFajl).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod)};
+    ZipZar zip{zip_open(Rendszer::CFajlNev(zipFajl).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod)};
     if (!zip.z) {
         zip_error_t e;
         zip_error_init_with_code(&e, kod);
@@ -100,8 +101,9 @@ void Keszit(const Adatforras& forras, const QString& zipFajl) {
         // A large file (the database) deflated on every core beforehand.
         const bool nagy = QFileInfo(fajl).size() >= NagyFajl;
         QString hiba;
-        zip_source_t* s = nagy ? TomoritettForras::Keszit(zip.z, fajl, hiba)
-                               : zip_source_file(zip.z, QFile::encodeName(fajl).constData(), 0, -1);
+        zip_source_t* s = nagy
+                              ? TomoritettForras::Keszit(zip.z, fajl, hiba)
+                              : zip_source_file(zip.z, Rendszer::CFajlNev(fajl).constData(), 0, -1);
         if (!s)
             throw PelvanoHiba((nagy ? hiba : ZipHiba(zip.z)) + QStringLiteral(": ") + relativ);
         const zip_int64_t index = zip_file_add(zip.z, relativ.toUtf8().constData(), s,

@@ -173,7 +173,8 @@ zip_source_t* Keszit(zip_t* zip, const QString& fajl, QString& hiba) {
         }
         jo = d.jo && f->ki.write(d.adat) == d.adat.size();
         const qint64 hossz = std::min(DarabMeret, meret - i * DarabMeret);
-        crc = quint32(crc32_combine(crc, d.crc, hossz));
+        // A piece is 4 MB: it fits the offset type of every system.
+        crc = quint32(crc32_combine(crc, d.crc, z_off_t(hossz)));
         f->tomoritett += quint64(d.adat.size());
     }
     {

@@ -1,6 +1,7 @@
 #include "app/foablak/tfrm_logo.h"
 
 #include "common/parbeszed.h"
+#include "common/rendszer.h"
 
 #include <QBitmap>
 #include <QPainter>
@@ -9,7 +10,14 @@
 
 namespace {
 const QColor Atlatszo(128, 128, 128);
+
+// The splash's face, DejaVu Sans (or what stands in for it).
+QFont Betu(int pont, int suly = -1) {
+    QFont f(QStringLiteral("DejaVu Sans"), pont, suly);
+    f.setFamilies(Rendszer::BetuCsaladok(QStringLiteral("DejaVu Sans")));
+    return f;
 }
+} // namespace
 
 Tfrm_Logo::Tfrm_Logo(QWidget* szulo)
     : QWidget(szulo, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -74,16 +82,14 @@ QPixmap Tfrm_Logo::Kep() {
     p.drawEllipse(QPoint(350, 48), 7, 7);
 
     // Product name and line.
-    QFont nev(QStringLiteral("DejaVu Sans"), 30, QFont::Bold);
-    p.setFont(nev);
+    p.setFont(Betu(30, QFont::Bold));
     p.setPen(QColor(25, 45, 110));
     p.drawText(QRect(125, 70, 190, 50), Qt::AlignCenter, QStringLiteral("Pelvano"));
-    QFont alcim(QStringLiteral("DejaVu Sans"), 9);
-    p.setFont(alcim);
+    p.setFont(Betu(9));
     p.setPen(QColor(30, 30, 30));
     p.drawText(QRect(135, 120, 180, 40), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Tervrajzok kezelésére szolgáló nyilvántartás"));
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    p.setFont(Betu(8));
     p.drawText(QRect(135, 160, 180, 16), Qt::AlignCenter, QStringLiteral("V2.1.0.67"));
     return kep;
 }

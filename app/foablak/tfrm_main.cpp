@@ -28,6 +28,7 @@
 #include "common/inifajl.h"
 #include "common/keszito.h"
 #include "common/pelvanoini.h"
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "data/tablamodell.h"
 #include "data/tervlista.h"
@@ -35,9 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -46,7 +45,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QSqlRecord>
 #include <QStatusBar>
@@ -55,7 +53,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -677,17 +674,7 @@ void Tfrm_Main::resizeEvent(QResizeEvent* e) {
 }
 
 void Tfrm_Main::Indit(const QString& cel) {
-    const QUrl url(cel);
-    // A scheme of one letter is a drive ("c:"), not a URL.
-    if (url.isValid() && url.scheme().size() > 1) {
-        QDesktopServices::openUrl(url);
-        return;
-    }
-    const QFileInfo fajl(cel);
-    if (fajl.isFile() && fajl.isExecutable())
-        QProcess::startDetached(fajl.absoluteFilePath(), {}, Seged::ProgramMappa());
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fajl.absoluteFilePath()));
+    Rendszer::Indit(cel, Seged::ProgramMappa());
 }
 
 void Tfrm_Main::HintMutat(const QString& hint) {

@@ -72,7 +72,8 @@ public:
     // Writes the filter mark: "UPDATE terv SET szur=<flag> WHERE <feltetel>;".
     void SzurBeallit(const QString& feltetel, const QString& jel);
 
-    // Hands a file, URL or program to the desktop without waiting.
+    // Hands a file, URL or program to the desktop without waiting (a
+    // program starts in the program folder): Rendszer::Indit.
     static void Indit(const QString& cel);
 
     TBeall& Beall() { return m_beall; }

@@ -1,5 +1,6 @@
 #include "app/lekerdezes/szabadsql.h"
 
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
 #include "data/motor/eredmenytar.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringDecoder>
 
 using namespace SzovegExportFormatum;
 
@@ -53,8 +53,7 @@ QStringList SzabadSql::FajlOlvas(const QString& fajl) {
     const QByteArray tartalom = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw PelvanoHiba(f.errorString());
-    QStringDecoder dekoder("windows-1250");
-    return Sorok(dekoder.decode(tartalom));
+    return Sorok(Rendszer::Kodlap(1250).dekodol(tartalom));
 }
 
 void SzabadSql::FajlIras(const QString& fajl, const QStringList& sorok) {

@@ -1,6 +1,7 @@
 #include "app/lekerdezes/szovegexport.h"
 
 #include "common/hiba.h"
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
 #include "data/motor/motorok.h"
@@ -16,7 +17,6 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -30,10 +30,10 @@ struct Tabla1250 {
     std::array<unsigned char, 65536> bajt{};
     std::array<bool, 65536> van{};
     Tabla1250() {
-        QStringDecoder dek("windows-1250");
+        Rendszer::Kodlap dek(1250);
         for (int b = 0; b < 256; ++b) {
             const char c = char(b);
-            const QString s = dek.decode(QByteArrayView(&c, 1));
+            const QString s = dek.dekodol(QByteArrayView(&c, 1));
             if (s.size() != 1 || s.at(0) == QChar(QChar::ReplacementCharacter))
                 continue;
             const char16_t u = s.at(0).unicode();

@@ -66,6 +66,9 @@ CSOMAGOK=(
 
 naplo() { printf '\n== %s  %s\n' "$(date +%H:%M:%S)" "$*"; }
 
+# shellcheck source=scripts/windows/dll.sh
+. "$ITT/dll.sh"
+
 # Installs the Debian packages of CSOMAGOK that are missing.
 csomagok_telepitese() {
   local p hianyzo=()
@@ -506,38 +509,19 @@ futtatokornyezet() {
 # The check: scripts/windows/proba/ built for Windows against the prefix,
 # what every DLL imports, and (when Wine is there) the programs run.
 
-# A Windows system DLL: one mingw-w64 has an import library for, or an API
-# set of Windows (api-ms-win-*, ext-ms-win-*: names the system resolves).
-rendszer_dll() {
-  [ -f "$MINGW_DIR/lib/lib${1,,}.a" ] || [[ ${1,,} == @(api|ext)-ms-win-* ]]
-}
-
-
 # Every DLL of the prefix (and the check's programs) may import only DLLs of
-# the prefix, the compiler's runtime and Windows' own.
+# the prefix, the compiler's runtime and Windows' own (scripts/windows/dll.sh).
 importok_ellenorzese() {
-  local f dll nev rossz=0
-  local -A sajat=()
+  local f nev
+  local -a fajlok
+  declare -gA DLL_SAJAT=()
   for f in "$PREFIX"/bin/*.dll "$PREFIX"/qt6/bin/*.dll; do
     nev=${f##*/}
-    sajat[${nev,,}]=1
+    DLL_SAJAT[${nev,,}]=1
   done
-  while IFS= read -r -d '' f; do
-    local kulso=() rendszer=0
-    while read -r dll; do
-      if [ -n "${sajat[${dll,,}]:-}" ]; then
-        kulso+=("$dll")
-      elif rendszer_dll "${dll%.*}"; then
-        rendszer=$((rendszer + 1))
-      else
-        echo "  ${f#"$PREFIX"/}: imports $dll, which is neither in the prefix nor Windows' own"
-        rossz=1
-      fi
-    done < <("$HOST-objdump" -p "$f" | awk '/DLL Name:/ { print $3 }')
-    printf '  %-45s %s (+%d of Windows)\n' "${f#"$PREFIX"/}" "${kulso[*]:-}" "$rendszer"
-  done < <(find "$PREFIX/bin" "$PREFIX/qt6/bin" "$PREFIX/qt6/plugins" "$MUNKA/build/proba" \
-    -maxdepth 2 \( -name '*.dll' -o -name '*.exe' \) -print0 | sort -z)
-  return "$rossz"
+  mapfile -d '' -t fajlok < <(find "$PREFIX/bin" "$PREFIX/qt6/bin" "$PREFIX/qt6/plugins" \
+    "$MUNKA/build/proba" -maxdepth 2 \( -name '*.dll' -o -name '*.exe' \) -print0 | sort -z)
+  dll_ellenorzes "$PREFIX" "the prefix" "${fajlok[@]}"
 }
 
 # A Windows path for Wine (its Z: drive is the root folder).

@@ -1,5 +1,6 @@
 #include "data/motor/sqlite/sqlitemotor.h"
 
+#include "common/rendszer.h"
 #include "data/motor/dialektus.h"
 #include "data/motor/nevsor.h"
 #include "data/motor/sqlite/sqlitebelso.h"
@@ -595,7 +596,7 @@ bool SqliteMotor::pillanatkep(QSqlDatabase& db, const QString& fajl) {
         QFile::remove(fajl);
         return AdatbazisHiba(uzenet);
     };
-    if (sqlite3_open_v2(QFile::encodeName(fajl).constData(), &cel,
+    if (sqlite3_open_v2(Rendszer::CFajlNev(fajl).constData(), &cel,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         throw Hiba(cel);
     // The copy is only read back into the archive: no journal, no syncing.

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs a program of the Windows build under Wine (Debian's wine64 through
+# its `wine`), in a
+# Wine prefix of the project's own that this makes the first time:
+#
+#   scripts/windows/wine.sh PROGRAM [ARGUMENT...]
+#   scripts/windows/wine.sh --elokeszit          (only the prefix)
+#
+# e.g. xvfb-run -a scripts/windows/wine.sh build-win/bin/Pelvano.exe
+#
+# The prefix (WINEPREFIX, default build-win/wine beside the build) gets the
+# fonts the programs name: Wine's own Tahoma (Debian's fonts-wine), and in
+# its registry Tahoma stands for Liberation Sans or DejaVu Sans where Wine
+# has no Tahoma, Arial for Liberation Sans (fonts-liberation2; Wine takes
+# the Debian system's fonts too). Missing Debian packages are installed
+# (with sudo when not root). Wine's own messages are silenced (WINEDEBUG)
+# unless WINEDEBUG is set; Mono and Gecko are not asked for.
+set -euo pipefail
+
+ITT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+GYOKER=$(cd "$ITT/../.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$GYOKER/build-win/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+CSOMAGOK=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core)
+
+csomagok() {
+  local p hianyzo=() sudo=""
+  for p in "${CSOMAGOK[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || hianyzo+=("$p")
+  done
+  [ ${#hianyzo[@]} -eq 0 ] && return 0
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "Installing: ${hianyzo[*]}" >&2
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${hianyzo[@]}" >/dev/null
+}
+
+elokeszit() {
+  csomagok
+  local jel=$WINEPREFIX/.pelvano-betuk
+  [ -f "$jel" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  wine wineboot --init >/dev/null 2>&1
+  # Each a list: the first face Wine has stands in.
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /t REG_MULTI_SZ \
+    /d 'Liberation Sans\0DejaVu Sans' /f >/dev/null
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_MULTI_SZ \
+    /d 'Liberation Sans' /f >/dev/null
+  # The registry is on disk once Wine's server has ended.
+  "$(command -v wineserver || echo /usr/lib/wine/wineserver)" -w
+  touch "$jel"
+}
+
+if [ "${1:-}" = "--elokeszit" ]; then
+  elokeszit
+  exit 0
+fi
+[ $# -ge 1 ] || {
+  echo "usage: scripts/windows/wine.sh PROGRAM [ARGUMENT...] | --elokeszit" >&2
+  exit 2
+}
+elokeszit
+exec wine "$@"
