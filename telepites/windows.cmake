@@ -61,3 +61,15 @@ add_dependencies(windows_programmappa Pelvano Pelvano_Upd)
 if(TARGET pelvano_paradox)
   add_dependencies(windows_programmappa pelvano_paradox)
 endif()
+
+# The packages for the clerks' machines (scripts/windows/csomag.sh): the
+# installer and the portable zip of the program folder, with the product
+# version in their names, in csomag/. Made only when asked for
+# (scripts/windows/epit.sh --csomag).
+add_custom_target(windows_csomag
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/windows/csomag.sh ${PELVANO_BIN_DIR} ${PELVANO_ICO}
+    ${CMAKE_BINARY_DIR}/csomag ${PROJECT_VERSION} ${PELVANO_KESZITO}
+    $<TARGET_FILE:Pelvano::adatmappa> ${PELVANO_IRSZ_CSV}
+  COMMENT "The installer and the portable zip in ${CMAKE_BINARY_DIR}/csomag"
+  VERBATIM)
+add_dependencies(windows_csomag windows_programmappa help_page)
