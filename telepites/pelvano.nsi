@@ -109,6 +109,9 @@ Section "Pelvano" SecProgram
   CreateShortCut "${MENU_MAPPA}\${KARBANTARTO_NEV}.lnk" "$INSTDIR\Pelvano_Upd.exe" "" \
     "$INSTDIR\Pelvano_Upd.exe" 0 SW_SHOWNORMAL "" "Adatbázis-karbantartás"
 
+  ; The desktop shortcut is made again below when its box is ticked.
+  Delete "$DESKTOP\${PROGRAM_NEV}.lnk"
+
   WriteUninstaller "$INSTDIR\${ELTAVOLITO}"
   WriteRegStr HKCU "${UNINST_KULCS}" "DisplayName" "${TERMEK}"
   WriteRegStr HKCU "${UNINST_KULCS}" "DisplayVersion" "${VERZIO}"
