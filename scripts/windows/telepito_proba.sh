@@ -186,7 +186,7 @@ for kv in "ProductName=Pelvano" "ProductVersion=$VERZIO" "CompanyName=$KESZITO";
   ellenoriz "the installer's ${kv%%=*} is ${kv#*=}" \
     test "$(verzio_mezo "$TELEPITO" "${kv%%=*}")" = "${kv#*=}"
 done
-for p in Pelvano.exe Pelvano_Upd.exe; do
+for p in Pelvano.exe Pelvano_Upd.exe pelvano_paradox.exe; do
   for kv in "ProductName=Pelvano" "ProductVersion=$VERZIO" "CompanyName=$KESZITO"; do
     ellenoriz "$p: ${kv%%=*} is ${kv#*=}" test "$(verzio_mezo "$MINTA/$p" "${kv%%=*}")" = "${kv#*=}"
   done
