@@ -55,7 +55,6 @@ ShowUninstDetails show
 !define MUI_ICON "${IKON}"
 !define MUI_UNICON "${IKON}"
 !define MUI_ABORTWARNING
-!define MUI_COMPONENTSPAGE_SMALLDESC
 
 !define MUI_WELCOMEPAGE_TEXT "A telepítő a Pelvano ${VERZIO} tervnyilvántartást és karbantartó programját telepíti a számítógépre, a felhasználó saját mappájába; rendszergazdai jog nem kell hozzá.$\r$\n$\r$\nHa a Pelvano egy korábbi változata már telepítve van, a telepítő a programokat frissíti, az adatokat (Data, Archiv) és a Pelvano.ini beállításait megtartja.$\r$\n$\r$\nTelepítés előtt zárja be a futó Pelvano programokat.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
