@@ -23,7 +23,7 @@
 ; Data, Archiv or Pelvano.ini.
 
 ; A 64-bit installer for the 64-bit programs (it needs no 32-bit Windows
-; layer, nor does Wine need its 32-bit part for it).
+; layer, nor does Wine need its 32-bit half for it).
 Target amd64-unicode
 Unicode true
 ManifestDPIAware true
