@@ -82,6 +82,13 @@ VIAddVersionKey /LANG=${LANG_HUNGARIAN} "LegalCopyright" "${KESZITO}"
 
 Section "Pelvano" SecProgram
   SectionIn RO
+  ; An earlier install's own uninstaller takes its programs away first, so
+  ; that no file an older version had and this one has not stays behind; it
+  ; keeps Data, Archiv and Pelvano.ini. (_?= runs it in place and waits.)
+  ${If} ${FileExists} "$INSTDIR\${ELTAVOLITO}"
+    DetailPrint "Az előző változat programjainak eltávolítása"
+    ExecWait '"$INSTDIR\${ELTAVOLITO}" /S _?=$INSTDIR'
+  ${EndIf}
   SetOutPath "$INSTDIR"
   File /r "${MAPPA}\*.*"
 

@@ -10,14 +10,14 @@
 #     shortcut pointing at the programs, the entry of the installed
 #     programs' list (HKCU), the version resources of the installer and of
 #     the programs;
-#  2. the clerk's Pelvano.ini changed, files put into Data and Archiv, an
-#     older program left behind (one program changed, a DLL and Help/
-#     missing), then the installer again without /D=: it goes to the same
-#     folder, lays down every program file again and keeps Data, Archiv and
-#     Pelvano.ini byte for byte;
+#  2. the clerk's Pelvano.ini changed, files put into Data, Archiv and the
+#     program folder, an older program left behind (one program changed, a
+#     DLL and Help/ missing), then the installer again without /D=: it goes
+#     to the same folder, lays down every program file again and keeps Data,
+#     Archiv, Pelvano.ini and the clerk's file byte for byte;
 #  3. the silent uninstall: the programs, DLLs, plugins, Help, the
 #     uninstaller, the shortcuts and the list's entry are gone; Data,
-#     Archiv and Pelvano.ini are there as they were;
+#     Archiv, Pelvano.ini and the clerk's file are there as they were;
 #  4. a silent install without /D= into the default folder
 #     (%LOCALAPPDATA%\Programs\Pelvano), where the maintenance tool runs
 #     (--karbantartas on the delivered data folder);
@@ -178,8 +178,12 @@ reg_ertek() {
 }
 # verzio_mezo FILE KEY: a value of a program's version resource.
 verzio_mezo() { strings -el "$1" | grep -A1 -x "$2" | sed -n 2p; }
-# Data, Archiv and Pelvano.ini of a folder, file by file.
-adatok() { (cd "$1" && find Data Archiv Pelvano.ini -type f -exec sha256sum {} + 2>/dev/null | sort -k2); }
+# Data, Archiv, Pelvano.ini and the clerk's own file of a folder, file by
+# file.
+adatok() {
+  (cd "$1" && find Data Archiv Pelvano.ini jegyzet.txt -type f -exec sha256sum {} + 2>/dev/null |
+    sort -k2)
+}
 
 szakasz "the installer's version: $TELEPITO"
 for kv in "ProductName=Pelvano" "ProductVersion=$VERZIO" "CompanyName=$KESZITO"; do
@@ -218,6 +222,7 @@ printf '[Database]\r\nPath=Data\r\n[Kintlevoseg]\r\nNapok=45\r\n' >"$CEL/Pelvano
 echo "a clerk's file" >"$CEL/Data/sajat.txt"
 mkdir -p "$CEL/Archiv"
 echo "an archive" >"$CEL/Archiv/20250101.zip"
+echo "the clerk's own file beside the programs" >"$CEL/jegyzet.txt"
 printf 'an older program' >"$CEL/Pelvano.exe"
 rm -f "$CEL/Qt6Core.dll"
 rm -rf "$CEL/Help"
@@ -225,7 +230,8 @@ elotte=$(adatok "$CEL")
 ellenoriz "the installer ends with 0" telepit ""
 ellenoriz "it went to the earlier install's folder, not the default" test ! -e "$ALAP"
 ellenoriz "every program file is laid down again as packed" programok_mint_csomag "$CEL"
-ellenoriz "Data, Archiv and Pelvano.ini are kept byte for byte" test "$(adatok "$CEL")" = "$elotte"
+ellenoriz "Data, Archiv, Pelvano.ini and the clerk's file are kept byte for byte" \
+  test "$(adatok "$CEL")" = "$elotte"
 ellenoriz "the clerk's Pelvano.ini is there" grep -q 'Napok=45' "$CEL/Pelvano.ini"
 
 szakasz "3. silent uninstall"
@@ -233,7 +239,8 @@ ellenoriz "the uninstaller ends with 0" futtat "$CEL_WIN\\Eltavolito.exe" /S
 ellenoriz "no program file, DLL, plugin or Help is left" programok_nincsenek "$CEL"
 ellenoriz "no empty program folders are left (Help, plugins)" \
   test -z "$(find "$CEL" -mindepth 1 -type d -empty)"
-ellenoriz "Data, Archiv and Pelvano.ini are there as they were" test "$(adatok "$CEL")" = "$elotte"
+ellenoriz "Data, Archiv, Pelvano.ini and the clerk's file are there as they were" \
+  test "$(adatok "$CEL")" = "$elotte"
 ellenoriz "the Start menu entries are gone" test ! -e "$MENU"
 ellenoriz "the desktop shortcut is gone" test ! -e "$ASZTAL/Pelvano.lnk"
 ellenoriz "the installed programs' entry is gone" test -z "$(reg_ertek DisplayName)"
