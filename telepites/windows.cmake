@@ -28,9 +28,9 @@ add_custom_target(windows_ikon DEPENDS ${PELVANO_ICO})
 # The maker as common/keszito.h names it.
 set(PELVANO_KESZITO "Sorvani Bt.")
 
-# pelvano_windows_program(TARGET DESCRIPTION): the program's resource and
-# its kind.
-function(pelvano_windows_program cel leiras)
+# pelvano_windows_resource(TARGET DESCRIPTION): the program's icon and
+# version.
+function(pelvano_windows_resource cel leiras)
   set(PELVANO_PROGRAM ${cel})
   set(PELVANO_LEIRAS ${leiras})
   set(rc ${windows_dir}/${cel}.rc)
@@ -39,10 +39,19 @@ function(pelvano_windows_program cel leiras)
   set_source_files_properties(${rc} TARGET_DIRECTORY ${cel} PROPERTIES
     OBJECT_DEPENDS ${PELVANO_ICO})
   add_dependencies(${cel} windows_ikon)
+endfunction()
+# pelvano_windows_program(TARGET DESCRIPTION): a program with windows.
+function(pelvano_windows_program cel leiras)
+  pelvano_windows_resource(${cel} "${leiras}")
   set_target_properties(${cel} PROPERTIES WIN32_EXECUTABLE ON)
 endfunction()
 pelvano_windows_program(Pelvano "Pelvano - Tervrajzok kezelésére szolgáló nyilvántartás")
 pelvano_windows_program(Pelvano_Upd "Pelvano - adatbázis karbantartás")
+# The reader of old tables stays a console program: the maintenance tool
+# reads its output.
+if(TARGET pelvano_paradox)
+  pelvano_windows_resource(pelvano_paradox "Pelvano - a régi táblák olvasója")
+endif()
 
 # The data folder beside the program, wherever the folder is copied; an
 # existing file (with the user's placement) is kept.
@@ -61,3 +70,15 @@ add_dependencies(windows_programmappa Pelvano Pelvano_Upd)
 if(TARGET pelvano_paradox)
   add_dependencies(windows_programmappa pelvano_paradox)
 endif()
+
+# The packages for the clerks' machines (scripts/windows/csomag.sh): the
+# installer and the portable zip of the program folder, with the product
+# version in their names, in csomag/. Made only when asked for
+# (scripts/windows/epit.sh --csomag).
+add_custom_target(windows_csomag
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/windows/csomag.sh ${PELVANO_BIN_DIR} ${PELVANO_ICO}
+    ${CMAKE_BINARY_DIR}/csomag ${PROJECT_VERSION} ${PELVANO_KESZITO}
+    $<TARGET_FILE:Pelvano::adatmappa> ${PELVANO_IRSZ_CSV}
+  COMMENT "The installer and the portable zip in ${CMAKE_BINARY_DIR}/csomag"
+  VERBATIM)
+add_dependencies(windows_csomag windows_programmappa help_page)

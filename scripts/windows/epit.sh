@@ -5,10 +5,12 @@
 # with its pictures, the delivered Data/, Pelvano.ini and qt.conf; then
 # checks that no DLL is missing (scripts/windows/programmappa.sh).
 #
-#   scripts/windows/epit.sh [--mind] [PREFIX]     (default /opt/pelvano-mingw)
+#   scripts/windows/epit.sh [--mind] [--csomag] [PREFIX]   (default /opt/pelvano-mingw)
 #
 # --mind builds the whole project for Windows, the tests and benchmarks too
 # (into build-win/tests-bin/ and build-win/bench/; they are not run here).
+# --csomag packs the program folder besides: the installer and the portable
+# zip in build-win/csomag/ (scripts/windows/csomag.sh; needs Debian's nsis).
 # PREFIX holds the libraries built for Windows (scripts/windows/eszkozlanc.sh
 # makes it). The help pictures, the icons and the delivered data folder are
 # made by programs of the Debian build in build/ (its tools/ folder), which
@@ -22,10 +24,15 @@ set -euo pipefail
 ITT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 GYOKER=$(cd "$ITT/../.." && pwd)
 MIND=0
-if [ "${1:-}" = "--mind" ]; then
-  MIND=1
+CSOMAG=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --mind) MIND=1 ;;
+    --csomag) CSOMAG=1 ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 PREFIX=${1:-/opt/pelvano-mingw}
 JOBS=${PELVANO_JOBS:-$(nproc)}
 HOST_BUILD=$GYOKER/build
@@ -63,6 +70,11 @@ if [ "$MIND" = 1 ]; then
 else
   cmake --build "$WIN_BUILD" -j"$JOBS" --target windows_programmappa help_page \
     delivered_data_folder
+fi
+
+if [ "$CSOMAG" = 1 ]; then
+  naplo "the installer and the portable zip in $WIN_BUILD/csomag"
+  cmake --build "$WIN_BUILD" --target windows_csomag
 fi
 
 naplo "the program folder $WIN_BUILD/bin"

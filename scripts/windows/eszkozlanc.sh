@@ -62,6 +62,7 @@ CSOMAGOK=(
   tcl      # SQLite's source tree makes its amalgamation with tclsh
   g++      # the host ICU (its data tools) and the host side of the check
   libicu-dev libsqlite3-dev  # the check compares its Windows result with Debian's
+  nsis zip  # the installer and the portable zip (scripts/windows/csomag.sh)
 )
 
 naplo() { printf '\n== %s  %s\n' "$(date +%H:%M:%S)" "$*"; }
