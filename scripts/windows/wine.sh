@@ -15,6 +15,10 @@
 # the Debian system's fonts too). Missing Debian packages are installed
 # (with sudo when not root). Wine's own messages are silenced (WINEDEBUG)
 # unless WINEDEBUG is set; Mono and Gecko are not asked for.
+#
+# PELVANO_WINEPATH, folders separated by ':' as on Debian, go before the
+# program's search path for DLLs (WINEPATH): the build's tests take the
+# program folder's DLLs and those of the prefix of Windows libraries so.
 set -euo pipefail
 
 ITT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -62,4 +66,12 @@ fi
   exit 2
 }
 elokeszit
+if [ -n "${PELVANO_WINEPATH:-}" ]; then
+  ut=""
+  IFS=: read -r -a mappak <<<"$PELVANO_WINEPATH"
+  for m in "${mappak[@]}"; do
+    [ -n "$m" ] && ut+="Z:${m//\//\\};"
+  done
+  export WINEPATH="${ut}${WINEPATH:-}"
+fi
 exec wine "$@"
