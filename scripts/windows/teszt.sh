@@ -9,7 +9,9 @@
 # build-win/ on a display of Xvfb's (xvfb-run -a): every test program runs
 # under Wine (the build's CMAKE_CROSSCOMPILING_EMULATOR, wine.sh), the server
 # variants on a throw-away PostgreSQL server CTest starts, reached over TCP
-# on 127.0.0.1 (tests/CMakeLists.txt). Wine's server is ended at the end.
+# on 127.0.0.1 (tests/CMakeLists.txt); Wine's server and services run for
+# the whole run (wine.sh --indit, a CTest fixture) and end with it, and
+# again at the end of this script.
 # The exit code is CTest's: not 0 when a test failed.
 #
 # PELVANO_CTEST_JOBS: tests at a time (default 2); arguments after -- go to
@@ -38,8 +40,7 @@ for p in xvfb-run Xvfb; do
     exit 1
   }
 done
-WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-vege() { "$WINESERVER" -k 2>/dev/null || true; }
+vege() { "$ITT/wine.sh" --leallit; }
 trap vege EXIT
 
 kod=0

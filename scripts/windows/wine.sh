@@ -5,6 +5,14 @@
 #
 #   scripts/windows/wine.sh PROGRAM [ARGUMENT...]
 #   scripts/windows/wine.sh --elokeszit          (only the prefix)
+#   scripts/windows/wine.sh --indit              (the prefix, Wine's server
+#                                                 and services kept running)
+#   scripts/windows/wine.sh --leallit            (they end)
+#
+# The first program of a Wine session starts Wine's services, which inherit
+# its output and keep it open while the session lasts: a test run (CTest
+# waits for the end of a test's output) starts them first with --indit, its
+# output going nowhere, and ends them with --leallit.
 #
 # e.g. xvfb-run -a scripts/windows/wine.sh build-win/bin/Pelvano.exe
 #
@@ -57,10 +65,23 @@ elokeszit() {
   touch "$jel"
 }
 
-if [ "${1:-}" = "--elokeszit" ]; then
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+case "${1:-}" in
+--elokeszit)
   elokeszit
   exit 0
-fi
+  ;;
+--indit)
+  elokeszit
+  "$WINESERVER" -p
+  wine wineboot </dev/null >/dev/null 2>&1
+  exit 0
+  ;;
+--leallit)
+  "$WINESERVER" -k 2>/dev/null || true
+  exit 0
+  ;;
+esac
 [ $# -ge 1 ] || {
   echo "usage: scripts/windows/wine.sh PROGRAM [ARGUMENT...] | --elokeszit" >&2
   exit 2

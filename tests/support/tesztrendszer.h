@@ -31,6 +31,11 @@ bool EszkozHianyzik(const QString& eszkoz);
 // as "\n": what Debian's programs write as it is.
 QString Sorok(const QByteArray& kimenet);
 
+// Text in windows-1250, the code page of the files the office's other
+// programs write: Qt's encoder on Debian, Windows' own on Windows (Qt has
+// none there).
+QByteArray Windows1250(const QString& szoveg);
+
 // A program's file name from its name: "helper_indul.exe" on Windows.
 QString ProgramFajlNev(const QString& nev);
 

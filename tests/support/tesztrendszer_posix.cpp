@@ -1,6 +1,7 @@
 #include "tests/support/tesztrendszer.h"
 
 #include <QProcess>
+#include <QStringEncoder>
 #include <QtTest>
 
 namespace Teszt {
@@ -20,6 +21,11 @@ bool EszkozHianyzik(const QString&) {
 
 QString Sorok(const QByteArray& kimenet) {
     return QString::fromUtf8(kimenet);
+}
+
+QByteArray Windows1250(const QString& szoveg) {
+    QStringEncoder e("windows-1250");
+    return e.encode(szoveg);
 }
 
 QString ProgramFajlNev(const QString& nev) {

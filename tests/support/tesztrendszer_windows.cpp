@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QtTest>
+#include <windows.h>
 
 namespace Teszt {
 
@@ -44,6 +45,14 @@ bool EszkozHianyzik(const QString& eszkoz) {
 
 QString Sorok(const QByteArray& kimenet) {
     return QString::fromUtf8(QByteArray(kimenet).replace("\r\n", "\n"));
+}
+
+QByteArray Windows1250(const QString& szoveg) {
+    const auto* s = reinterpret_cast<const wchar_t*>(szoveg.utf16());
+    const int n = WideCharToMultiByte(1250, 0, s, int(szoveg.size()), nullptr, 0, nullptr, nullptr);
+    QByteArray b(n, '\0');
+    WideCharToMultiByte(1250, 0, s, int(szoveg.size()), b.data(), n, nullptr, nullptr);
+    return b;
 }
 
 QString ProgramFajlNev(const QString& nev) {
