@@ -73,7 +73,7 @@ case "${1:-}" in
   ;;
 --indit)
   elokeszit
-  "$WINESERVER" -p
+  "$WINESERVER" -p </dev/null >/dev/null 2>&1
   wine wineboot </dev/null >/dev/null 2>&1
   exit 0
   ;;
