@@ -7,6 +7,10 @@
 #   scripts/pgszerver.sh start DIR   prints the connection string
 #   scripts/pgszerver.sh stop DIR
 #   scripts/pgszerver.sh leall DIR   stops it, keeping its data: start runs it again
+#
+# With PELVANO_PG_TCP=1 the server listens on 127.0.0.1 too (the Windows
+# build's tests under Wine: Windows' libpq has no Unix sockets), trusted
+# as the socket; the connection string names that address.
 set -euo pipefail
 
 pg_bin() {
@@ -30,6 +34,12 @@ if ! bin="$(pg_bin)"; then
   exit 0
 fi
 port=54329
+cim=""
+gep=""
+if [ "${PELVANO_PG_TCP:-}" = 1 ]; then
+  cim=127.0.0.1
+  gep=127.0.0.1
+fi
 
 case "$cmd" in
 start)
@@ -38,7 +48,7 @@ start)
   if [ "$(id -u)" -eq 0 ]; then chown postgres "$dir"; chmod 755 "$dir"; fi
   # A server left running by an interrupted run is used again.
   if [ -S "$dir/.s.PGSQL.$port" ] && as_owner "$bin/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
-    echo "host=$dir port=$port user=postgres dbname=postgres"
+    echo "host=${gep:-$dir} port=$port user=postgres dbname=postgres"
     exit 0
   fi
   if [ ! -f "$dir/data/PG_VERSION" ]; then
@@ -46,9 +56,9 @@ start)
       --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
   fi
   as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off" \
+    -o "-c listen_addresses='$cim' -c unix_socket_directories='$dir' -p $port -c fsync=off" \
     start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
-  echo "host=$dir port=$port user=postgres dbname=postgres"
+  echo "host=${gep:-$dir} port=$port user=postgres dbname=postgres"
   ;;
 leall)
   [ -d "$dir" ] || exit 0

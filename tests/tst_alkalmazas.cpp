@@ -7,6 +7,7 @@
 #include "common/hiba.h"
 #include "common/seged.h"
 #include "common/uzenetteszt.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -214,8 +215,9 @@ void TstAlkalmazas::formatumok() {
 }
 
 void TstAlkalmazas::datumokMagyarulSimaRendszeren() {
-    // The tests run with LANG=C.UTF-8: the program's dates are Hungarian.
-    QCOMPARE(QLocale::system().language(), QLocale::C);
+    // The tests run with LANG=C.UTF-8 (on Windows in Hungarian, which has no
+    // system of no language): the program's dates are Hungarian.
+    QCOMPARE(QLocale::system().language(), Teszt::TesztRendszerNyelv());
     QCOMPARE(QLocale().toString(QDate(2026, 1, 15), QLocale::ShortFormat),
              QStringLiteral("2026. 01. 15."));
     QCOMPARE(QLocale().toString(QDate(2026, 1, 15), QLocale::LongFormat),

@@ -16,6 +16,7 @@
 #include "data/motor/mappazar.h"
 #include "data/tablamodell.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,8 +31,9 @@ namespace {
 // Unzips an archive into a new folder; the names of the files in it.
 QStringList Kicsomagol(const QString& zip, const QString& cel) {
     QProcess p;
-    p.start(QStringLiteral("unzip"),
-            {QStringLiteral("-q"), QStringLiteral("-o"), zip, QStringLiteral("-d"), cel});
+    Teszt::EszkozIndit(
+        p, QStringLiteral("unzip"),
+        {QStringLiteral("-q"), QStringLiteral("-o"), zip, QStringLiteral("-d"), cel});
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         return {QStringLiteral("<unzip failed: %1>")
                     .arg(QString::fromLocal8Bit(p.readAllStandardError()))};
@@ -148,7 +150,7 @@ void TstArchivalas::tartalomEsVisszaallitas() {
     QCOMPARE(q.value(0).toString(), QStringLiteral("Ház"));
     // Deflated, a standard zip the zip tool accepts.
     QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-v"), zip});
+    Teszt::EszkozIndit(p, QStringLiteral("unzip"), {QStringLiteral("-v"), zip});
     QVERIFY(p.waitForFinished(60000));
     const QString lista = QString::fromLocal8Bit(p.readAllStandardOutput());
     QVERIFY2(lista.contains(QStringLiteral("Defl:")), qPrintable(lista));
@@ -208,8 +210,9 @@ void TstArchivalas::nagyAllomanyDarabokban() {
     QVERIFY(vissza.open(QIODevice::ReadOnly));
     QVERIFY(vissza.readAll() == tartalom);
     QProcess p;
-    p.start(QStringLiteral("zip"), {QStringLiteral("-1"), QStringLiteral("-q"),
-                                    m_ki.filePath(QStringLiteral("egyben.zip")), nagy});
+    Teszt::EszkozIndit(p, QStringLiteral("zip"),
+                       {QStringLiteral("-1"), QStringLiteral("-q"),
+                        m_ki.filePath(QStringLiteral("egyben.zip")), nagy});
     QVERIFY(p.waitForFinished(60000));
     const double egyben = double(QFileInfo(m_ki.filePath(QStringLiteral("egyben.zip"))).size());
     QVERIFY2(double(QFileInfo(zip).size()) < egyben * 1.02,

@@ -18,6 +18,7 @@
 #include "tests/support/modalis.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -755,8 +756,10 @@ void TstInditas::nyitokepAblakkalMegy() {
 void TstInditas::inditProgramot() {
     // A program is started in the program folder and not waited for.
     const QString jel = prog(QStringLiteral("lefutott.txt"));
-    const QString program = prog(QStringLiteral("hosszu program.sh"));
-    QVERIFY(Teszt::FajlIr(program, QByteArray("#!/bin/sh\nsleep 2\npwd > lefutott.txt\n")));
+    // The program waits two seconds, then writes where it runs into lefutott.txt.
+    const QString program = prog(Teszt::ProgramFajlNev(QStringLiteral("hosszu program")));
+    QVERIFY(QFile::copy(Teszt::TesztProgram(Teszt::ProgramFajlNev(QStringLiteral("helper_indul"))),
+                        program));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QElapsedTimer ido;
     ido.start();

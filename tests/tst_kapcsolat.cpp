@@ -22,6 +22,7 @@
 #include "tests/support/modalis.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +80,9 @@ private:
 
 bool TstKapcsolat::szerver(const QString& parancs) {
     QProcess p;
-    p.start(QStringLiteral("bash"), {QStringLiteral(PELVANO_SOURCE_DIR "/scripts/pgszerver.sh"),
-                                     parancs, m_szerverMappa.path() + QStringLiteral("/pg")});
+    Teszt::EszkozIndit(p, QStringLiteral("bash"),
+                       {QStringLiteral(PELVANO_SOURCE_DIR "/scripts/pgszerver.sh"), parancs,
+                        m_szerverMappa.path() + QStringLiteral("/pg")});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         qWarning() << p.readAllStandardError();
         return false;
@@ -94,6 +96,9 @@ void TstKapcsolat::initTestCase() {
     if (!Teszt::SzerverMotoron())
         QSKIP("a lost connection to a database server: the server variant");
     if (Teszt::SzerverHianyzik())
+        return;
+    // The test stops and starts its own server (scripts/pgszerver.sh).
+    if (Teszt::EszkozHianyzik(QStringLiteral("bash")))
         return;
     QVERIFY(m_szerverMappa.isValid());
     // The server's own user (when the tests run as root) passes through.

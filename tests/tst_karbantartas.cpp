@@ -18,6 +18,7 @@
 #include "tests/support/kijelzonaplo.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,7 +335,7 @@ void TstKarbantartas::futoPelvanoMellett() {
     QProcess pelvano;
     pelvano.start(Teszt::TesztProgram(QStringLiteral("helper_zar")), {m_mappa->utvonal()});
     QVERIFY(pelvano.waitForReadyRead(10000));
-    QCOMPARE(pelvano.readAll(), QByteArray("zarva\n"));
+    QCOMPARE(Teszt::Sorok(pelvano.readAll()), QStringLiteral("zarva\n"));
 
     Teszt::KijelzoNaplo n;
     Karbantarto karb(n);
@@ -640,9 +641,8 @@ void TstKarbantartas::adatbazisLetrehozas() {
     p.start(program,
             {QStringLiteral("--server"), ures.szerver(), QStringLiteral("--adatbazis-letrehozas")});
     QVERIFY(p.waitForFinished(120000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
-             QStringLiteral("Az adatbázis elkészült.\n"));
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()), QString());
+    QCOMPARE(Teszt::Sorok(p.readAllStandardOutput()), QStringLiteral("Az adatbázis elkészült.\n"));
     QCOMPARE(p.exitCode(), 0);
     {
         Kapcsolat k(QStringLiteral("uj"));
@@ -663,7 +663,7 @@ void TstKarbantartas::adatbazisLetrehozas() {
             {QStringLiteral("--server"), ures.szerver(), QStringLiteral("--adatbazis-letrehozas")});
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()),
              QStringLiteral("Hiba: Az adatbázisban már vannak a Pelvano táblái; nem változott "
                             "semmi.\n"));
     Kapcsolat k(QStringLiteral("marad"));
@@ -677,7 +677,7 @@ void TstKarbantartas::adatbazisLetrehozas() {
                       QStringLiteral("--adatbazis-letrehozas")});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
-    const QString hiba = QString::fromUtf8(p.readAllStandardError());
+    const QString hiba = Teszt::Sorok(p.readAllStandardError());
     QVERIFY2(hiba.startsWith(QStringLiteral("Hiba: Adatbázis létrehozása sikertelen\n")) &&
                  hiba.contains(senki.path()),
              qPrintable(hiba));
@@ -723,8 +723,8 @@ void TstKarbantartas::szerverreEsVissza() {
     p.start(program, {QStringLiteral("--server"), szerver.szerver(), QStringLiteral("--szerverre"),
                       mappa.path()});
     QVERIFY(p.waitForFinished(180000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
-    const QString ki = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()), QString());
+    const QString ki = Teszt::Sorok(p.readAllStandardOutput());
     QCOMPARE(p.exitCode(), 0);
     QVERIFY2(ki.contains(QStringLiteral("Áttöltés kész.\nterv: 2 rekord\nterv_sor: 2 rekord\n")),
              qPrintable(ki));
@@ -757,8 +757,8 @@ void TstKarbantartas::szerverreEsVissza() {
     const QString zip = vissza.filePath(QStringLiteral("a.zip"));
     Archivalas::Keszit(uj.forras(), zip);
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"),
-                {QStringLiteral("-q"), zip, QStringLiteral("-d"), vissza.filePath("Data")});
+    Teszt::EszkozIndit(unzip, QStringLiteral("unzip"),
+                       {QStringLiteral("-q"), zip, QStringLiteral("-d"), vissza.filePath("Data")});
     QVERIFY(unzip.waitForFinished(60000));
     QCOMPARE(unzip.exitCode(), 0);
     Kapcsolat visszaK(QStringLiteral("vissza"));
@@ -772,7 +772,7 @@ void TstKarbantartas::szerverreEsVissza() {
                       mappa.path()});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(p.readAllStandardError())
+    QVERIFY(Teszt::Sorok(p.readAllStandardError())
                 .startsWith(QStringLiteral("Hiba: A szerver adatbázisa nem üres")));
     QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT count(*) FROM ugyfel")), 10);
 
@@ -800,7 +800,7 @@ void TstKarbantartas::szerverreEsVissza() {
                           QStringLiteral("--szerverre"), rosszMappa.path()});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 1);
-        const QString hiba = QString::fromUtf8(p.readAllStandardError());
+        const QString hiba = Teszt::Sorok(p.readAllStandardError());
         QVERIFY2(hiba.startsWith(QStringLiteral("Hiba: Hiba az áttöltés közben:\n")) &&
                      hiba.contains(QString::fromUtf8(r.szoveg)),
                  qPrintable(hiba));
@@ -853,8 +853,8 @@ void TstKarbantartas::szerverreMegszakitva() {
     p.start(program, {QStringLiteral("--server"), szerver.szerver(), QStringLiteral("--szerverre"),
                       mappa.path()});
     QVERIFY(p.waitForFinished(180000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
-    const QString ki = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()), QString());
+    const QString ki = Teszt::Sorok(p.readAllStandardOutput());
     QCOMPARE(p.exitCode(), 0);
     QVERIFY2(ki.contains(QStringLiteral("Áttöltés kész.\nterv: 1 rekord\n")) &&
                  ki.contains(QStringLiteral("\nJegyzet: 1 rekord\n")),
@@ -901,7 +901,7 @@ void TstKarbantartas::adatbazisLetrehozasMegszakitva() {
     p.start(program,
             {QStringLiteral("--server"), ures.szerver(), QStringLiteral("--adatbazis-letrehozas")});
     QVERIFY(p.waitForFinished(120000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()), QString());
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(figyelo.szam(QStringLiteral("SELECT count(*) FROM irsz")), 3574);
 }
@@ -995,8 +995,8 @@ void TstKarbantartas::parancssor() {
         p.start(program, szerverArg + e.arg);
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), e.kimenet);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), e.hiba);
+        QCOMPARE(Teszt::Sorok(p.readAllStandardOutput()), e.kimenet);
+        QCOMPARE(Teszt::Sorok(p.readAllStandardError()), e.hiba);
         QCOMPARE(p.exitCode(), e.kod);
     }
     if (!szerver.isEmpty())
@@ -1008,7 +1008,7 @@ void TstKarbantartas::parancssor() {
         p.start(program, {QString::fromLatin1(muvelet)});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+        QCOMPARE(Teszt::Sorok(p.readAllStandardError()),
                  QStringLiteral("Hiba: ") + Karbantarto::NincsSzerver + QLatin1Char('\n'));
     }
     // The engine's error of a folder without terv: reported, exit code 1.
@@ -1017,7 +1017,7 @@ void TstKarbantartas::parancssor() {
     p.start(program, {"--verziovaltas", m_mappa->utvonal()});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()),
              QStringLiteral("Hiba: ") + HelyzetMondat(MotorHelyzet::NincsTabla) +
                  QStringLiteral("\nno such table: terv.DB\n"));
 }
@@ -1042,7 +1042,7 @@ void TstKarbantartas::uresAdatbazisFajl() {
     p.start(QStringLiteral(PELVANO_BIN_DIR "/Pelvano_Upd"), {muvelet, dir.path()});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+    QCOMPARE(Teszt::Sorok(p.readAllStandardError()),
              QStringLiteral("Hiba: Az adatmappában lévő fájl nem Pelvano-adatbázis, vagy üres. "
                             "Ellenőrizze a Pelvano.ini adatmappáját, vagy állítsa vissza az "
                             "adatbázist egy archívumból.\n%1: 0 bytes\n")

@@ -29,6 +29,7 @@
 #include "tests/support/kimenetvalaszto.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -910,8 +911,11 @@ void TstKiadas::kivetelezesiLapPdf() {
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("lap.pdf"));
     QVERIFY(RiportKimenet::PdfIr(d, fajl));
+    if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
+        return;
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fajl, QStringLiteral("-")});
+    Teszt::EszkozIndit(p, QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), fajl, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(60000));
     const QString t = QString::fromUtf8(p.readAllStandardOutput());
     for (const QString& s :
@@ -1585,8 +1589,11 @@ void TstKiadas::kivetelezesiLapKod() {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("lap.png"));
     QVERIFY(kep.save(png));
+    if (Teszt::EszkozHianyzik(QStringLiteral("zbarimg")))
+        return;
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    Teszt::EszkozIndit(zbar, QStringLiteral("zbarimg"),
+                       {QStringLiteral("--raw"), QStringLiteral("-q"), png});
     QVERIFY2(zbar.waitForFinished(60000), "zbarimg (zbar-tools) did not run");
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), kod);
 }

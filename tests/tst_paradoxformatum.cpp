@@ -10,6 +10,7 @@
 #include "maint/paradoxformatum.h"
 #include "tests/support/paradoxiro.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,8 +66,7 @@ QString B64(const QByteArray& b) {
 }
 
 QString Cp1250B64(const QString& s) {
-    QStringEncoder e("windows-1250");
-    return B64(e.encode(s));
+    return B64(Teszt::Windows1250(s));
 }
 
 QByteArray Json(const QJsonObject& o) {

@@ -14,6 +14,7 @@
 #include "tests/support/modalis.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSqlQuery>
-#include <QStringEncoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,8 +36,7 @@
 namespace {
 
 QByteArray Cp1250(const QString& s) {
-    QStringEncoder e("windows-1250");
-    return e.encode(s);
+    return Teszt::Windows1250(s);
 }
 
 // The captions of a menu's or toolbar's items, "-" for a separator.

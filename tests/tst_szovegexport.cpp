@@ -13,6 +13,7 @@
 #include "tests/support/modalis.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -115,7 +116,8 @@ QList<QStringList> pythonCsv(const QString& fajl, const QString& hatarolo, const
         "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], quotechar=sys.argv[3], "
         "strict=True))))\n");
     QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), program, fajl, hatarolo, jelolo});
+    Teszt::EszkozIndit(p, QStringLiteral("python3"),
+                       {QStringLiteral("-c"), program, fajl, hatarolo, jelolo});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         qWarning() << "python3:" << p.readAllStandardError();
         return {};
@@ -595,6 +597,8 @@ void TstSzovegExport::csvOlvasoVisszaolvassa() {
     const QString fajl = ki(QStringLiteral("vissza.csv"));
     FajlIras(fajl, HataroltSorok(*t.forras, b));
 
+    if (Teszt::EszkozHianyzik(QStringLiteral("python3")))
+        return;
     const QList<QStringList> olvasott = pythonCsv(fajl, hatarolo, jelolo);
     QCOMPARE(olvasott.size(), ertekek.size() + 1);
     // Every line ends with the separator: the reader sees one empty value more.

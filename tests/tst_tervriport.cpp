@@ -17,6 +17,7 @@
 #include "tests/support/kimenetvalaszto.h"
 #include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -419,6 +420,8 @@ void TstTervRiport::uresListaEgyLap() {
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("ures.pdf"));
     QVERIFY(RiportKimenet::PdfIr(d, fajl));
+    if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
+        return;
     const QString t = Teszt::PdfSzoveg(fajl, 1);
     for (const char* s : {"Egyszerű lista", "Sorrend: Tervszám", "tervszám", "Kőfal Tervező Kft.",
                           "Lista nyomtatás", "qrLista", "oldal: 1"})
@@ -441,6 +444,8 @@ void TstTervRiport::listaPdf() {
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("lista.pdf"));
     QVERIFY(RiportKimenet::PdfIr(d, fajl));
+    if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
+        return;
     for (int lap = 1; lap <= 4; ++lap) {
         const QString t = Teszt::PdfSzoveg(fajl, lap);
         for (const QString& s :
@@ -465,6 +470,8 @@ void TstTervRiport::adatlapPdf() {
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("adatlap.pdf"));
     QVERIFY(RiportKimenet::PdfIr(d, fajl));
+    if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
+        return;
     const QString t = Teszt::PdfSzoveg(fajl, 1);
     for (const char* s : {"Adatlap", "T-10", "Városháza felújítása", "Kovács Anna", "részművelet",
                           "07", "Alaprajzok", "Nagy Péter", "Kis Éva", "Homlokzat", "12",

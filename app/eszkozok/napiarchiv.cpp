@@ -16,7 +16,10 @@ bool Esedekes(const QString& mappa, const QDate& nap) {
 }
 
 QStringList Ritkit(const QString& mappa, const QDate& nap, int megtart) {
-    static const QRegularExpression Nev(QStringLiteral("^(\\d{8})\\.zip$"));
+    // Made here, by the thread that uses it: a static one, first made by
+    // the daily archive's thread, keeps the program from ending on Windows
+    // once that thread has ended.
+    const QRegularExpression Nev(QStringLiteral("^(\\d{8})\\.zip$"));
     const QDate hatar = nap.addDays(-megtart);
     QStringList torolt;
     const QDir d(mappa);

@@ -12,7 +12,8 @@
 # programs load (the platform, the style, the two SQL drivers) in their
 # folders, every DLL the programs and the plugins load, directly or through
 # another DLL, from PREFIX/bin (the libraries, the compiler's runtime) and
-# PREFIX/qt6/bin (Qt), and qt.conf, which keeps Qt to the program folder.
+# PREFIX/qt6/bin (Qt), Qt's Hungarian texts (translations/qtbase_hu.qm), and
+# qt.conf, which keeps Qt to the program folder.
 # Then the check (scripts/windows/dll.sh): every program and DLL of the
 # folder may import only DLLs of the folder and Windows' own; a DLL missing
 # fails it (exit code 1), and the table of what each imports is printed.
@@ -51,6 +52,17 @@ for p in "${PLUGINOK[@]}"; do
   mkdir -p "$BIN/${p%/*}"
   masol "$QT/plugins/$p" "$BIN/$p"
 done
+
+# Qt's Hungarian texts (dialogs, context menus, message box buttons), as
+# Debian's qt6-translations-l10n gives them on Debian: the same Qt version's
+# file, which is the same on every system; Qt finds it in translations/.
+FORDITAS=/usr/share/qt6/translations/qtbase_hu.qm
+if [ ! -f "$FORDITAS" ]; then
+  echo "missing $FORDITAS (Debian's qt6-translations-l10n): Qt's texts would be English" >&2
+  exit 1
+fi
+mkdir -p "$BIN/translations"
+cmp -s "$FORDITAS" "$BIN/translations/qtbase_hu.qm" || cp "$FORDITAS" "$BIN/translations/"
 
 # Qt's own folders are the program folder: Qt looks for nothing where it
 # was built.

@@ -5,6 +5,14 @@
 #
 #   scripts/windows/wine.sh PROGRAM [ARGUMENT...]
 #   scripts/windows/wine.sh --elokeszit          (only the prefix)
+#   scripts/windows/wine.sh --indit              (the prefix, Wine's server
+#                                                 and services kept running)
+#   scripts/windows/wine.sh --leallit            (they end)
+#
+# The first program of a Wine session starts Wine's services, which inherit
+# its output and keep it open while the session lasts: a test run (CTest
+# waits for the end of a test's output) starts them first with --indit, its
+# output going nowhere, and ends them with --leallit.
 #
 # e.g. xvfb-run -a scripts/windows/wine.sh build-win/bin/Pelvano.exe
 #
@@ -15,6 +23,10 @@
 # the Debian system's fonts too). Missing Debian packages are installed
 # (with sudo when not root). Wine's own messages are silenced (WINEDEBUG)
 # unless WINEDEBUG is set; Mono and Gecko are not asked for.
+#
+# PELVANO_WINEPATH, folders separated by ':' as on Debian, go before the
+# program's search path for DLLs (WINEPATH): the build's tests take the
+# program folder's DLLs and those of the prefix of Windows libraries so.
 set -euo pipefail
 
 ITT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -53,13 +65,34 @@ elokeszit() {
   touch "$jel"
 }
 
-if [ "${1:-}" = "--elokeszit" ]; then
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+case "${1:-}" in
+--elokeszit)
   elokeszit
   exit 0
-fi
+  ;;
+--indit)
+  elokeszit
+  "$WINESERVER" -p </dev/null >/dev/null 2>&1
+  wine wineboot </dev/null >/dev/null 2>&1
+  exit 0
+  ;;
+--leallit)
+  "$WINESERVER" -k 2>/dev/null || true
+  exit 0
+  ;;
+esac
 [ $# -ge 1 ] || {
   echo "usage: scripts/windows/wine.sh PROGRAM [ARGUMENT...] | --elokeszit" >&2
   exit 2
 }
 elokeszit
+if [ -n "${PELVANO_WINEPATH:-}" ]; then
+  ut=""
+  IFS=: read -r -a mappak <<<"$PELVANO_WINEPATH"
+  for m in "${mappak[@]}"; do
+    [ -n "$m" ] && ut+="Z:${m//\//\\};"
+  done
+  export WINEPATH="${ut}${WINEPATH:-}"
+fi
 exec wine "$@"

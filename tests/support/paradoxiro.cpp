@@ -1,11 +1,11 @@
 #include "tests/support/paradoxiro.h"
 
 #include "maint/paradoxformatum.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTime>
 #include <cstring>
 
@@ -49,8 +49,7 @@ void Tort(char* p, double d) {
 QByteArray Bajtok(const QVariant& v) {
     if (v.typeId() == QMetaType::QByteArray)
         return v.toByteArray();
-    QStringEncoder e("windows-1250");
-    return e.encode(v.toString());
+    return Teszt::Windows1250(v.toString());
 }
 
 int Hossz(const ParadoxMezo& m) {

@@ -2,6 +2,7 @@
 
 #include "data/kapcsolat.h"
 #include "data/sema/sema.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -202,7 +203,7 @@ QString PdfSzoveg(const QString& fajl, int lap) {
         arg << QStringLiteral("-f") << QString::number(lap) << QStringLiteral("-l")
             << QString::number(lap);
     arg << fajl << QStringLiteral("-");
-    p.start(QStringLiteral("pdftotext"), arg);
+    EszkozIndit(p, QStringLiteral("pdftotext"), arg);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>")
             .arg(QString::fromLocal8Bit(p.readAllStandardError()));
@@ -211,7 +212,7 @@ QString PdfSzoveg(const QString& fajl, int lap) {
 
 int PdfLapok(const QString& fajl) {
     QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {fajl});
+    EszkozIndit(p, QStringLiteral("pdfinfo"), {fajl});
     p.waitForFinished(60000);
     const QString s = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpressionMatch m =

@@ -5,6 +5,7 @@
 #include "data/adatmappa.h"
 #include "data/kapcsolat.h"
 #include "data/motor/sqlite/sqlitemotor.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -229,7 +230,7 @@ bool FixtureHianyzik(const QString& fajl) {
 
 QString Sqlite3Eszkoz(const QString& fajl, const QString& sql, bool* ok) {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), fajl, sql});
+    EszkozIndit(p, QStringLiteral("sqlite3"), {QStringLiteral("-batch"), fajl, sql});
     const bool lefutott =
         p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (ok)
