@@ -21,7 +21,8 @@
 # its registry Tahoma stands for Liberation Sans or DejaVu Sans where Wine
 # has no Tahoma, Arial for Liberation Sans (fonts-liberation2; Wine takes
 # the Debian system's fonts too). Missing Debian packages are installed
-# (with sudo when not root). Wine's own messages are silenced (WINEDEBUG)
+# (locales too: the tests' Hungarian locale is compiled from its files),
+# with sudo when not root. Wine's own messages are silenced (WINEDEBUG)
 # unless WINEDEBUG is set; Mono and Gecko are not asked for.
 #
 # PELVANO_WINEPATH, folders separated by ':' as on Debian, go before the
@@ -34,7 +35,7 @@ GYOKER=$(cd "$ITT/../.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$GYOKER/build-win/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-CSOMAGOK=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core)
+CSOMAGOK=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core locales)
 
 csomagok() {
   local p hianyzo=() sudo=""
