@@ -11,6 +11,20 @@
 
 namespace Rendszer {
 
+namespace {
+// Qt's compiled patterns (QRegularExpression's JIT) keep their stack in a
+// thread_local object of Qt's. With the compiler's emulated thread storage
+// (mingw-w64, posix threads) a thread's storage is freed before such an
+// object's destructor runs at the thread's end: a thread that matched a
+// pattern (the daily archive's) faults as it ends, inside the loader, which
+// swallows the fault while the thread still holds winpthreads' lock of
+// thread keys; the program then never ends (libstdc++'s unloading waits for
+// that lock). Interpreted, Qt's patterns never touch that object; the
+// programs match short names and statements only. Set before main(), so
+// before the first pattern is compiled (Qt reads it once).
+[[maybe_unused]] const bool JitNelkul = qputenv("QT_ENABLE_REGEXP_JIT", "0");
+} // namespace
+
 bool KisbetusFajlrendszer() {
     return true;
 }

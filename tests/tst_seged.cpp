@@ -4,10 +4,12 @@
 #include "common/bevitelablak.h"
 #include "common/hiba.h"
 #include "common/parbeszed.h"
+#include "common/rendszer.h"
 #include "common/seged.h"
 #include "common/uzenetteszt.h"
 #include "tests/support/modalis.h"
 #include "tests/support/tesztadat.h"
+#include "tests/support/tesztrendszer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -37,6 +39,13 @@ void billentyu(QWidget* ablak, Qt::Key kulcs) {
 
 int egyseg(int n, int d, QSize betu) {
     return qRound(double(n) * (d == 4 ? betu.width() : betu.height()) / d);
+}
+
+// A folder's name with the letters the program folder has on this system:
+// lower case where the file system ignores letter case (Windows), as it is
+// elsewhere.
+QString RendszerBetui(const QString& mappa) {
+    return Rendszer::KisbetusFajlrendszer() ? mappa.toLower() : mappa;
 }
 
 } // namespace
@@ -210,15 +219,21 @@ void TstSeged::programMappaSzamit() {
 }
 
 // The program itself, copied into a folder whose name has capital and
-// accented letters, names that folder as it is (main() prints ProgramMappa
-// when PELVANO_PROGRAMMAPPA_KIIR is set).
+// accented letters, names that folder as it is, in lower case where the file
+// system ignores letter case (main() prints ProgramMappa when
+// PELVANO_PROGRAMMAPPA_KIIR is set).
 void TstSeged::programMappaNagybetusMappaban() {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString mappa = tmp.filePath("Tervtár ÁRVÍZ/Bin");
     QVERIFY(QDir().mkpath(mappa));
-    const QString program = mappa + "/Pelvano_proba";
+    const QString program = mappa + u'/' + Teszt::ProgramFajlNev("Pelvano_proba");
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    // Where Qt's paths are named beside the test programs (qt.conf of the
+    // Windows build), the copy gets them too.
+    const QString qtConf = QCoreApplication::applicationDirPath() + QStringLiteral("/qt.conf");
+    if (QFile::exists(qtConf))
+        QVERIFY(QFile::copy(qtConf, mappa + QStringLiteral("/qt.conf")));
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -229,12 +244,13 @@ void TstSeged::programMappaNagybetusMappaban() {
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     const QString kiirt = QString::fromUtf8(p.readAllStandardOutput());
-    QCOMPARE(kiirt, QFileInfo(mappa).canonicalFilePath());
+    QCOMPARE(kiirt, RendszerBetui(QFileInfo(mappa).canonicalFilePath()));
     QVERIFY(QFileInfo(kiirt).isDir());
 }
 
 void TstSeged::programMappaEgyszerEsBeallitva() {
-    const QString sajat = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
+    const QString sajat =
+        RendszerBetui(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
     QCOMPARE(Seged::ProgramMappa(), sajat);
     QCOMPARE(Seged::ProgramUtvonal("Pelvano.ini"), sajat + "/Pelvano.ini");
 

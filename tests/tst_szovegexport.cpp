@@ -890,9 +890,13 @@ void TstSzovegExport::dialogNincsFajlnev() {
 
 void TstSzovegExport::dialogHibasUtvonal() {
     Tabla t({"a"}, {"A"}, {{1}});
-    const QStringList rosszak{ki(QStringLiteral("nincs/a.csv")),
-                              m_ki->path(), // a folder
-                              ki(QStringLiteral("nul\0l.csv"))};
+    QStringList rosszak{ki(QStringLiteral("nincs/a.csv")),
+                        m_ki->path(), // a folder
+                        ki(QStringLiteral("nul\0l.csv"))};
+    // A character the system forbids in a name (Windows' "*<>?|).
+    const QString tiltott = Teszt::TiltottFajlnevKarakterek();
+    for (QChar c : tiltott)
+        rosszak << ki(QStringLiteral("tiltott ") + c + QStringLiteral(" jel.csv"));
     Tfrm_Hatarolt d(*t.forras, QString());
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -910,9 +914,13 @@ void TstSzovegExport::dialogHibasUtvonal() {
     }
     QVERIFY(QDir(m_ki->path()).entryList(QDir::Files).isEmpty());
 
-    // Odd but valid characters make a correct file.
+    // Odd but valid characters make a correct file (the quotation mark is
+    // one where the system allows it).
     UzenetTeszt::torol();
-    const QString furcsa = ki(QString::fromUtf8("név ;'\"&$ 中 #1.csv"));
+    QString nev = QString::fromUtf8("név ;'\"&$ 中 #1.csv");
+    for (QChar c : tiltott)
+        nev.remove(c);
+    const QString furcsa = ki(nev);
     Teszt::Gyerek<QLineEdit>(&d, "edtFilenev")->setText(furcsa);
     QTest::mouseClick(Teszt::Gyerek<QPushButton>(&d, "btnExport"), Qt::LeftButton);
     QCOMPARE(Teszt::FajlTartalom(furcsa), QByteArray("\"A\";\r\n\"1\";\r\n"));
@@ -1031,7 +1039,7 @@ void TstSzovegExport::dialogNagy() {
     ido.start();
     QTest::mouseClick(Teszt::Gyerek<QPushButton>(&d, "btnExport"), Qt::LeftButton);
     qInfo("dialog, 200000 rows: %lld ms", ido.elapsed());
-    QVERIFY(ido.elapsed() < 60000);
+    QVERIFY(ido.elapsed() < 60000 * Teszt::IdoSzorzo());
     QCOMPARE(Teszt::FajlTartalom(fajl).count('\n'), 200001);
     QCOMPARE(UzenetTeszt::ablakok().size(), 1);
 }

@@ -16,9 +16,8 @@ bool Esedekes(const QString& mappa, const QDate& nap) {
 }
 
 QStringList Ritkit(const QString& mappa, const QDate& nap, int megtart) {
-    // Made here, by the thread that uses it: a static one, first made by
-    // the daily archive's thread, keeps the program from ending on Windows
-    // once that thread has ended.
+    // Matched on the daily archive's thread too; on Windows Qt's patterns
+    // run interpreted there (common/rendszer_windows.cpp says why).
     const QRegularExpression Nev(QStringLiteral("^(\\d{8})\\.zip$"));
     const QDate hatar = nap.addDays(-megtart);
     QStringList torolt;

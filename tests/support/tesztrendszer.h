@@ -39,6 +39,18 @@ QByteArray Windows1250(const QString& szoveg);
 // A program's file name from its name: "helper_indul.exe" on Windows.
 QString ProgramFajlNev(const QString& nev);
 
+// The printable characters the system forbids in a file's name besides the
+// folder separator: none on Debian, "*<>?| on Windows (where a colon is no
+// such character: it names a stream of the file).
+QString TiltottFajlnevKarakterek();
+
+// How many times a test's time limit the system's test run needs: 1 on
+// Debian; 3 on Windows, whose tests run under Wine, where every pass of the
+// event loop asks Wine's server (a dialog that processes pending input
+// between 200000 rows, tst_szovegexport's dialogNagy, took 30 s there on
+// two cores shared with other builds).
+int IdoSzorzo();
+
 // The system's language in a test run: Debian's tests run with
 // LANG=C.UTF-8, a system of no language; Windows has no such system, its
 // test run is Hungarian (LANG=hu_HU.UTF-8 for Wine).

@@ -32,6 +32,14 @@ QString ProgramFajlNev(const QString& nev) {
     return nev;
 }
 
+QString TiltottFajlnevKarakterek() {
+    return QString();
+}
+
+int IdoSzorzo() {
+    return 1;
+}
+
 QLocale::Language TesztRendszerNyelv() {
     return QLocale::C;
 }

@@ -59,6 +59,14 @@ QString ProgramFajlNev(const QString& nev) {
     return nev + QStringLiteral(".exe");
 }
 
+QString TiltottFajlnevKarakterek() {
+    return QStringLiteral("\"*<>?|");
+}
+
+int IdoSzorzo() {
+    return 3;
+}
+
 QLocale::Language TesztRendszerNyelv() {
     return QLocale::Hungarian;
 }
