@@ -98,7 +98,7 @@ QString Tfrm_Upd::IniSzerver() {
 }
 
 void Tfrm_Upd::Inditas() {
-    edtMappa->setText(IniMappa());
+    edtMappa->setText(QDir::toNativeSeparators(IniMappa()));
     m_karbantarto.setSzerver(IniSzerver());
     setWindowTitle(QStringLiteral("Pelvano program adatbázis karbantartás V") + Verzio);
 }

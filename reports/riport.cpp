@@ -516,6 +516,10 @@ void TorzsEpito::vege() {
     m_csoport.vege(m_ki);
 }
 
+double Szelesseg(const QString& szoveg, const Betu& betu) {
+    return Keszlet(betu).szelesseg(szoveg) / Egyseg;
+}
+
 QString Levag(const QString& szoveg, const Betu& betu, double szelesseg) {
     const BetuKeszlet& k = Keszlet(betu);
     const QFontMetricsF& fm = k.metrika;

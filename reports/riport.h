@@ -232,6 +232,8 @@ private:
     Csoportosito::Kimenet m_ki;
 };
 
+// The width (mm) of a one-line text in the font.
+double Szelesseg(const QString& szoveg, const Betu& betu);
 // The visible part of a one-line text: the longest leading part that fits
 // in the width (mm) in the font.
 QString Levag(const QString& szoveg, const Betu& betu, double szelesseg);

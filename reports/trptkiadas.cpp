@@ -27,6 +27,23 @@ QString Nullas(const QVariant& v, int jegy) {
     return v.isNull() ? QString() : QStringLiteral("%1").arg(v.toInt(), jegy, 10, QLatin1Char('0'));
 }
 
+// The page header's value fields, the number and the date (mm).
+constexpr double MezoBal = 19.8, MezoSzel = 25.5;
+
+// The code's digits beneath its square, centred under it; digits wider than
+// the room the date's field leaves on the left of the centre (a range of
+// long keys) start at the field's end instead, clear of the date.
+Elem KodSzamjegyek(const QString& kod) {
+    const Betu b = Riport::Tahoma(8);
+    const double fent = KodFent + KodOldal + 0.6;
+    const double kozep = KodBal + KodOldal / 2;
+    const double bal = MezoBal + MezoSzel + 0.2;
+    const double w = Riport::Szelesseg(kod, b);
+    if (w <= 2 * (kozep - bal))
+        return Elem::Szoveg(KodBal - 6, fent, KodOldal + 12, kod, b, Qt::AlignHCenter);
+    return Elem::Szoveg(bal, fent, w + 1, kod, b);
+}
+
 Sav Fejlec(const Oldalkeret::Tulajdonos& t, const QString& kod) {
     Sav s;
     s.fajta = Riport::SavFajta::Fejlec;
@@ -37,12 +54,10 @@ Sav Fejlec(const Oldalkeret::Tulajdonos& t, const QString& kod) {
                             cimBetu, Qt::AlignHCenter);
     cim.mag = cimBetu.meret * 25.4 / 72.0 * 1.3;
     s.elemek << cim << Elem::Szoveg(0, 6.6, 18.9, QStringLiteral("sorszám"), Dolt)
-             << Elem::Mezo(19.8, 6.6, 25.5, Sorszam, Felkover)
+             << Elem::Mezo(MezoBal, 6.6, MezoSzel, Sorszam, Felkover)
              << Elem::Szoveg(0, 13.2, 18.9, QStringLiteral("dátum"), Dolt)
-             << Elem::Mezo(19.8, 13.2, 25.5, Datum, Felkover)
-             << Elem::Kod(KodBal, KodFent, KodOldal, kod)
-             << Elem::Szoveg(KodBal - 6, KodFent + KodOldal + 0.6, KodOldal + 12, kod,
-                             Riport::Tahoma(8), Qt::AlignHCenter);
+             << Elem::Mezo(MezoBal, 13.2, MezoSzel, Datum, Felkover)
+             << Elem::Kod(KodBal, KodFent, KodOldal, kod) << KodSzamjegyek(kod);
     Oldalkeret::TulajdonosDoboz(s, t, {1.3, 21.5, 2.6, 7.9, 11.9, 15.9});
     return s;
 }

@@ -14,19 +14,25 @@ PELVANO_PACKAGES=(
   libqrencode-dev zbar-tools desktop-file-utils
 )
 
-pelvano_install_packages() {
-  local missing=()
-  for p in "${PELVANO_PACKAGES[@]}"; do
+# Installs those of the Debian packages named that are missing (as root or
+# through sudo); the Windows side's scripts take theirs through it too.
+pelvano_install() {
+  local p missing=() sudo=""
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  echo "Installing: ${missing[*]}"
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}" >&2
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+pelvano_install_packages() {
+  pelvano_install "${PELVANO_PACKAGES[@]}"
 }
 
 pelvano_build() {

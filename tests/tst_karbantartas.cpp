@@ -915,7 +915,7 @@ void TstKarbantartas::ablak() {
     QVERIFY(QTest::qWaitForWindowActive(&a));
     QCOMPARE(a.windowTitle(), QStringLiteral("Pelvano program adatbázis karbantartás V2.1.0.67"));
     QCOMPARE(a.size(), QSize(601, 262));
-    QCOMPARE(a.edtMappa->text(), prog.adatMappa());
+    QCOMPARE(a.edtMappa->text(), QDir::toNativeSeparators(prog.adatMappa()));
     QVERIFY(a.edtMappa->font().bold());
     QCOMPARE(a.memLeiras->toPlainText().split(QLatin1Char('\n')), Tfrm_Upd::Leiras);
     QCOMPARE(a.memLeiras->font().family(), QStringLiteral("Courier New"));
@@ -933,7 +933,13 @@ void TstKarbantartas::ablak() {
     QCOMPARE(sorrend,
              (QStringList{"edtMappa", "btnKarbantartas", "btnBezaras", "btnVerziovaltas"}));
 
-    // A run through the button: the boxes, then bar and status line back.
+    // A run through the button: the boxes, then bar and status line back;
+    // first on the folder as the box shows it (the system's own separators),
+    // then with a separator at its end.
+    a.btnKarbantartas->click();
+    QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+    QCOMPARE(UzenetTeszt::ablakok().at(0).szoveg, QStringLiteral("Indexek újraépítése kész."));
+    UzenetTeszt::torol();
     a.edtMappa->setText(prog.adatMappa() + QStringLiteral("/"));
     a.btnKarbantartas->click();
     a.btnVerziovaltas->click();
@@ -953,7 +959,8 @@ void TstKarbantartas::ablak() {
     // Without an INI file the Data folder of the program folder.
     QVERIFY(QFile::remove(QDir(prog.utvonal()).filePath(QStringLiteral("Pelvano.ini"))));
     a.Inditas();
-    QCOMPARE(a.edtMappa->text(), QDir(prog.utvonal()).filePath(QStringLiteral("Data")));
+    QCOMPARE(a.edtMappa->text(),
+             QDir::toNativeSeparators(QDir(prog.utvonal()).filePath(QStringLiteral("Data"))));
     a.btnBezaras->click();
     QVERIFY(!a.isVisible());
 }

@@ -1539,9 +1539,10 @@ void TstKiadas::kivetelezesiLapKod() {
                                "Hosszú utca 123.", "+36 22 123 4567"});
 
     // Where each header element paints, in mm; texts by their width in
-    // their font.
+    // their font, a value field by its whole box (the date is as wide as
+    // the workstation's date format makes it: "2026. 12. 13." in Hungarian).
     const auto hely = [&](const Riport::Elem& e) {
-        if (e.fajta != Riport::ElemFajta::Szoveg)
+        if (e.fajta != Riport::ElemFajta::Szoveg || e.mezo >= 0)
             return QRectF(e.bal, e.fent, qMax(e.szel, 0.01), qMax(e.mag, 0.01));
         const QString szoveg = Riport::ElemSzoveg(e, d.lapErtekek(d.tordel(), 0).isEmpty()
                                                          ? QStringList{"00000"}

@@ -63,6 +63,7 @@ CSOMAGOK=(
   g++      # the host ICU (its data tools) and the host side of the check
   libicu-dev libsqlite3-dev  # the check compares its Windows result with Debian's
   nsis zip  # the installer and the portable zip (scripts/windows/csomag.sh)
+  wine wine64  # the check runs its programs under Wine
 )
 
 naplo() { printf '\n== %s  %s\n' "$(date +%H:%M:%S)" "$*"; }
@@ -71,18 +72,9 @@ naplo() { printf '\n== %s  %s\n' "$(date +%H:%M:%S)" "$*"; }
 . "$ITT/dll.sh"
 
 # Installs the Debian packages of CSOMAGOK that are missing.
-csomagok_telepitese() {
-  local p hianyzo=()
-  for p in "${CSOMAGOK[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      hianyzo+=("$p")
-    fi
-  done
-  [ ${#hianyzo[@]} -eq 0 ] && return 0
-  naplo "apt-get install ${hianyzo[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${hianyzo[@]}" >/dev/null
-}
+# shellcheck source=scripts/setup.sh
+. "$GYOKER/scripts/setup.sh"
+csomagok_telepitese() { pelvano_install "${CSOMAGOK[@]}"; }
 
 # apt-get source needs a deb-src entry for each suite apt installs binaries
 # from (bookworm, bookworm-updates, bookworm-security: a library's current

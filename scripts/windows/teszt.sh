@@ -14,8 +14,10 @@
 # again at the end of this script.
 # The exit code is CTest's: not 0 when a test failed.
 #
-# PELVANO_CTEST_JOBS: tests at a time (default 2); arguments after -- go to
-# CTest (e.g. -- -R tst_adatbazis).
+# PELVANO_CTEST_JOBS: tests at a time (default 1: two Wine programs on one
+# display take the keyboard focus from each other, and a dialog a test
+# waits to become active then waits until the other program ends); arguments
+# after -- go to CTest (e.g. -- -R tst_adatbazis).
 set -euo pipefail
 
 ITT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -40,13 +42,14 @@ for p in xvfb-run Xvfb; do
     exit 1
   }
 done
+# shellcheck disable=SC2317 # run by the trap
 vege() { "$ITT/wine.sh" --leallit; }
 trap vege EXIT
 
 kod=0
 (cd "$GYOKER/build-win" &&
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest -j"${PELVANO_CTEST_JOBS:-2}" --output-on-failure "$@") || kod=$?
+    ctest -j"${PELVANO_CTEST_JOBS:-1}" --output-on-failure "$@") || kod=$?
 printf '\n== build %d s, the whole run %d s; ctest exit code %d\n' "$epites" \
   "$(($(date +%s) - kezdet))" "$kod"
 exit "$kod"

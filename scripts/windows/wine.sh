@@ -35,20 +35,13 @@ GYOKER=$(cd "$ITT/../.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$GYOKER/build-win/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-CSOMAGOK=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core locales)
+# Wine and its fonts; Xvfb for a display (Wine needs one even for Qt's
+# offscreen plugin) and xdotool, with which the packages' try closes a window.
+CSOMAGOK=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core locales xvfb xauth xdotool)
 
-csomagok() {
-  local p hianyzo=() sudo=""
-  for p in "${CSOMAGOK[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || hianyzo+=("$p")
-  done
-  [ ${#hianyzo[@]} -eq 0 ] && return 0
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  echo "Installing: ${hianyzo[*]}" >&2
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${hianyzo[@]}" >/dev/null
-}
+# shellcheck source=scripts/setup.sh
+. "$GYOKER/scripts/setup.sh"
+csomagok() { pelvano_install "${CSOMAGOK[@]}"; }
 
 elokeszit() {
   csomagok
