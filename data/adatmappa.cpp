@@ -36,6 +36,8 @@ void SemaLetrehoz(Kapcsolat& k) {
         const QString index = Sema::NevIndexSql(tabla);
         if (!index.isEmpty())
             k.sql(index);
+        for (const QString& i : Sema::IndexSqlek(tabla))
+            k.sql(i);
     }
     t.kesz();
 }

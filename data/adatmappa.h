@@ -1,7 +1,7 @@
 #pragma once
 
-// Building a data folder, or a server database: the fourteen tables, their
-// name indexes and the records delivered with the system.
+// Building a data folder, or a server database: the fifteen tables, their
+// indexes and the records delivered with the system.
 
 #include <QString>
 
@@ -17,7 +17,7 @@ inline const QString KezdoJelszo = QStringLiteral("pelvano");
 // IrszBetolt: the list built into the programs).
 QString SzallitottIrsz();
 
-// Creates every table of the schema and its name index on an open
+// Creates every table of the schema and its indexes on an open
 // connection (through the local dialect, as the maintenance tool does),
 // with what the engine keeps beside them, in one transaction (a part of
 // the caller's when one is open).

@@ -261,9 +261,9 @@ QStringList Kapcsolat::atolvas(const QString& helyiSql, const QStringList& oszlo
 }
 
 void Kapcsolat::tablaUjraepit(const QString& tabla, const QStringList& kulcs, const QString& index,
-                              const QString& indexOszlop) {
+                              const QString& indexOszlop, const QList<Sema::Index>& indexek) {
     QSqlDatabase d = db();
-    m_motor->tablaUjraepit(d, tabla, kulcs, index, indexOszlop);
+    m_motor->tablaUjraepit(d, tabla, kulcs, index, indexOszlop, indexek);
 }
 
 QString Kapcsolat::epsegHiba() {

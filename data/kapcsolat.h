@@ -151,7 +151,7 @@ public:
 
     // Maintenance (see Motor).
     void tablaUjraepit(const QString& tabla, const QStringList& kulcs, const QString& index = {},
-                       const QString& indexOszlop = {});
+                       const QString& indexOszlop = {}, const QList<Sema::Index>& indexek = {});
     QString epsegHiba();
     void tomorit();
     void kulcsSzamlalo(const QString& tabla, qint64 ertek);

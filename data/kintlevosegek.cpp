@@ -1,5 +1,6 @@
 #include "data/kintlevosegek.h"
 
+#include "data/elavultpeldanyok.h"
 #include "data/ertekszoveg.h"
 #include "data/kapcsolat.h"
 #include "data/kiadasnaplo.h"
@@ -26,7 +27,8 @@ QString Sql() {
     return QStringLiteral(
                "SELECT s.terv, s.sor, t.Tervszam, t.Cim, s.reszmuvelet, s.tbent, s.lbent, "
                "s.dat_tkiad, s.tkiadva, kt.kinek, kt.engedelyezo, kt.dat_kiad, "
-               "s.dat_lkiad, s.lkiadva, kl.kinek, kl.engedelyezo, kl.dat_kiad "
+               "s.dat_lkiad, s.lkiadva, kl.kinek, kl.engedelyezo, kl.dat_kiad, "
+               "kt.revizio, s.revizio, s.tk "
                "FROM (%1) s JOIN terv t ON t.Terv = s.terv "
                "LEFT JOIN tervkiad kt ON kt.tervkiad = s.tk "
                "LEFT JOIN tervkiad kl ON kl.tervkiad = s.lk")
@@ -66,6 +68,15 @@ QList<Birtokos> Olvas(Kapcsolat& k, const QDate& nap, int kuszob) {
             t.engedelyezo = q.value(elso + 3).toString();
             t.napok = t.kiadva.isValid() ? int(t.kiadva.daysTo(nap)) : 0;
             t.lejart = t.napok > kuszob;
+            // A drawing set out without its record (older data) has no
+            // issued revision to tell: it is not called superseded.
+            if (fajta == QLatin1Char('T') && !q.isNull(19)) {
+                const QString kiadott = q.value(17).toString();
+                const QString jelenlegi = q.value(18).toString();
+                t.kiadottRevizio = kiadott.trimmed();
+                t.jelenlegiRevizio = jelenlegi.trimmed();
+                t.elavult = ElavultPeldanyok::Elavult(kiadott, jelenlegi);
+            }
             // The holder as the log names it, else as the line does.
             QString nev = q.value(elso + 2).toString().trimmed();
             if (nev.isEmpty())
@@ -73,10 +84,11 @@ QList<Birtokos> Olvas(Kapcsolat& k, const QDate& nap, int kuszob) {
             auto it = hely.find(nev);
             if (it == hely.end()) {
                 it = hely.insert(nev, int(birtokosok.size()));
-                birtokosok.append(Birtokos{nev, {}, 0});
+                birtokosok.append(Birtokos{nev, {}, 0, 0});
             }
             Birtokos& b = birtokosok[*it];
             b.leghosszabb = std::max(b.leghosszabb, t.napok);
+            b.elavult += t.elavult ? 1 : 0;
             b.tetelek.append(std::move(t));
         }
     }

@@ -56,6 +56,11 @@ const QList<Karbantarto::Tabla>& Karbantarto::Tablak() {
          QStringLiteral("szakag_nev")},
         {QStringLiteral("terv.DB"), {QStringLiteral("terv")}, {}, {}},
         {QStringLiteral("terv_sor.DB"), {QStringLiteral("terv"), QStringLiteral("sor")}, {}, {}},
+        {QStringLiteral("terv_sor_rev.DB"),
+         {QStringLiteral("terv_sor_rev")},
+         {},
+         {},
+         Sema::TablaNevvel(QStringLiteral("terv_sor_rev"))->indexek},
         {QStringLiteral("tervezo.DB"),
          {QStringLiteral("tervezo")},
          QStringLiteral("idx_tervezo_nev"),
@@ -116,7 +121,7 @@ bool Karbantarto::karbantartas(const QString& mappaSzoveg) {
     // The folder is worked on alone: while a copy of Pelvano holds it, no
     // table is touched.
     bool egyedul = false;
-    m_k.maximum(12);
+    m_k.maximum(int(Tablak().size()) + 1);
     for (const Tabla& t : Tablak()) {
         m_k.lepes();
         m_k.allapot(QStringLiteral("Index készítés: ") + t.fajl);
@@ -130,7 +135,7 @@ bool Karbantarto::karbantartas(const QString& mappaSzoveg) {
             }
         }
         try {
-            m_db.tablaUjraepit(t.fajl.chopped(3), t.kulcs, t.index, t.indexOszlop);
+            m_db.tablaUjraepit(t.fajl.chopped(3), t.kulcs, t.index, t.indexOszlop, t.indexek);
         } catch (const AdatbazisHiba& h) {
             hiba(QStringLiteral("Ismeretlen hiba: ") + t.fajl + QStringLiteral("\r\n") +
                  h.uzenet());
@@ -200,7 +205,7 @@ bool Karbantarto::verziovaltas(const QString& mappaSzoveg) {
         }
     }
     m_db.nyit(forras());
-    m_k.maximum(13);
+    m_k.maximum(16);
     m_k.allapot(QStringLiteral("Táblák létrehozása"));
     QStringList tablak = m_db.tablak();
     for (QString& t : tablak)
@@ -247,6 +252,30 @@ bool Karbantarto::verziovaltas(const QString& mappaSzoveg) {
     // terv_sor of an older folder (or one made above) gets it too.
     if (!Van(sorOszlopok, QStringLiteral("TERVKIAD")))
         futtat({QStringLiteral("ALTER TABLE terv_sor ADD tervkiad INT;")});
+
+    // The revisions: the line's current mark, the mark of the copy that went
+    // out (where the folder has an issue log), and every line's history.
+    // Existing lines and copies have none recorded.
+    m_k.lepes();
+    if (!Van(sorOszlopok, QStringLiteral("REVIZIO")))
+        futtat({QStringLiteral("ALTER TABLE terv_sor ADD revizio CHAR(%1);")
+                    .arg(Sema::RevizioSzelesseg)});
+    m_k.lepes();
+    if (Van(tablak, QStringLiteral("TERVKIAD"))) {
+        if (!Van(m_db.oszlopok(QStringLiteral("tervkiad.DB")), QStringLiteral("REVIZIO")))
+            futtat({QStringLiteral("ALTER TABLE tervkiad ADD revizio CHAR(%1);")
+                        .arg(Sema::RevizioSzelesseg)});
+        for (const QString& index :
+             Sema::IndexSqlek(*Sema::TablaNevvel(QStringLiteral("tervkiad")), true))
+            futtat({index});
+    }
+    m_k.lepes();
+    if (const Sema::Tabla* rev = Sema::TablaNevvel(QStringLiteral("terv_sor_rev"))) {
+        if (!Van(tablak, rev->nev.toUpper()))
+            futtat({Sema::LetrehozoSql(*rev)});
+        for (const QString& index : Sema::IndexSqlek(*rev, true))
+            futtat({index});
+    }
 
     const QStringList tervOszlopok = m_db.oszlopok(QStringLiteral("terv.DB"));
     const QList<QPair<QString, QString>> tervLepesek{

@@ -2,12 +2,13 @@
 
 // The two operations of the maintenance tool on a data folder (or on the
 // server's database the folder's Pelvano.ini names), without the window: "Karbantartás" rebuilds
-// the keys and name indexes of eleven tables, checks the database and compacts it; "Verzióváltás"
+// the keys and indexes of twelve tables, checks the database and compacts it; "Verzióváltás"
 // brings an older folder to the current structure. What they show goes to a Kijelzo: the window's
 // progress bar, status line and message boxes, or the terminal.
 
 #include "data/kapcsolat.h"
 #include "data/motor/adatzar.h"
+#include "data/sema/sema.h"
 #include "maint/kijelzo.h"
 
 #include <QString>
@@ -45,6 +46,7 @@ public:
         QStringList kulcs; // primary key columns
         QString index;     // named case-insensitive index, or empty
         QString indexOszlop;
+        QList<Sema::Index> indexek = {}; // the other indexes, as the schema has them
     };
     static const QList<Tabla>& Tablak();
 

@@ -173,12 +173,16 @@ void TstAdatbazis::sema_data() {
         << "terv INT|sor INT|reszmuvelet CHAR(100)|rajzszam CHAR(50)|pausz CHAR(50)|"
            "irata4 CHAR(50)|irata5 CHAR(50)|megjegyzes CHAR(255)|dat_tkiad DATE|"
            "dat_lkiad DATE|tkiadva CHAR(20)|lkiadva CHAR(20)|tbent CHAR(1)|lbent CHAR(1)|"
-           "tervkiad INT|kiadni CHAR(1) / PK(terv,sor)";
+           "tervkiad INT|kiadni CHAR(1)|revizio CHAR(10) / PK(terv,sor)";
     QTest::newRow("tervkiad")
         << "tervkiad"
         << "tervkiad AUTOINC|terv INT|sor INT|dat_kiad DATE|dat_vissza DATE|kint CHAR(1)|"
-           "kinek CHAR(50)|ezterv CHAR(1)|megjegyzes CHAR(255)|engedelyezo CHAR(75) / "
-           "PK(tervkiad)";
+           "kinek CHAR(50)|ezterv CHAR(1)|megjegyzes CHAR(255)|engedelyezo CHAR(75)|"
+           "revizio CHAR(10) / PK(tervkiad)";
+    QTest::newRow("terv_sor_rev")
+        << "terv_sor_rev"
+        << "terv_sor_rev AUTOINC|terv INT|sor INT|revizio CHAR(10)|datum DATE|"
+           "megjegyzes CHAR(255)|felhasznalo CHAR(20)|rogzitve TIMESTAMP / PK(terv_sor_rev)";
     QTest::newRow("ugyfel")
         << "ugyfel"
         << "Ugyfel AUTOINC|Ugyfel_nev CHAR(100)|Telefon CHAR(20)|Fax CHAR(20)|Mobil CHAR(20)|"
@@ -220,7 +224,7 @@ void TstAdatbazis::sema() {
     Teszt::AdatMappa m;
     Kapcsolat k;
     k.nyit(m.forras());
-    QCOMPARE(k.tablak().size(), 14);
+    QCOMPARE(k.tablak().size(), 15);
     QVERIFY(k.tablak().contains(tabla));
     // The server folds unquoted names to lower case.
     if (k.forras().szerveren())
@@ -240,12 +244,26 @@ void TstAdatbazis::nevIndexek() {
         {"idx_szakag_nev", "szakag.szakag_nev"},
         {"idx_tervfajta_nev", "tervfajta.tervfajta_nev"},
         {"idx_tervszakasz_nev", "tervszakasz.tervszakasz_nev"}};
+    // The indexes of other reads, over their columns in order.
+    const QList<QPair<QString, QString>> sima{{"idx_terv_sor_rev_sor", "terv_sor_rev.terv,sor"},
+                                              {"idx_tervkiad_kint", "tervkiad.kint,terv,sor"}};
     if (k.forras().szerveren()) {
+        for (const auto& [index, hely] : sima) {
+            QSqlQuery q = k.sql(QStringLiteral("SELECT tablename, indexdef FROM pg_indexes WHERE "
+                                               "indexname = :n"),
+                                {{QStringLiteral("n"), index}});
+            QVERIFY2(q.next(), qPrintable(index));
+            QCOMPARE(q.value(0).toString(), hely.section(QLatin1Char('.'), 0, 0));
+            QVERIFY2(q.value(1).toString().endsWith(QStringLiteral("(%1)").arg(
+                         hely.section(QLatin1Char('.'), 1, 1)
+                             .replace(QLatin1Char(','), QStringLiteral(", ")))),
+                     qPrintable(q.value(1).toString()));
+        }
         // On the server: the same six, over columns in the Hungarian order.
         QSqlQuery db = k.sql(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = "
                                             "current_schema() AND indexname NOT LIKE '%_pkey'"));
         QVERIFY(db.next());
-        QCOMPARE(db.value(0).toInt(), vart.size());
+        QCOMPARE(db.value(0).toInt(), vart.size() + sima.size());
         for (const auto& [index, hely] : vart) {
             QSqlQuery q = k.sql(QStringLiteral("SELECT tablename, indexdef FROM pg_indexes WHERE "
                                                "indexname = :n"),
@@ -266,10 +284,22 @@ void TstAdatbazis::nevIndexek() {
         }
         return;
     }
+    for (const auto& [index, hely] : sima) {
+        QSqlQuery q = k.sql(
+            QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name=:n"),
+            {{QStringLiteral("n"), index}});
+        QVERIFY2(q.next(), qPrintable(index));
+        QCOMPARE(q.value(0).toString(), hely.section(QLatin1Char('.'), 0, 0));
+        QStringList oszlopok;
+        QSqlQuery x = k.sql(QStringLiteral("PRAGMA index_info(%1)").arg(index));
+        while (x.next())
+            oszlopok << x.value(2).toString();
+        QCOMPARE(oszlopok.join(QLatin1Char(',')), hely.section(QLatin1Char('.'), 1, 1));
+    }
     QSqlQuery db = k.sql(QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
     QVERIFY(db.next());
-    QCOMPARE(db.value(0).toInt(), vart.size());
+    QCOMPARE(db.value(0).toInt(), vart.size() + sima.size());
     for (const auto& [index, hely] : vart) {
         QSqlQuery q = k.sql(
             QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name=:n"),

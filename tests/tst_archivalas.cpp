@@ -1,11 +1,12 @@
 // The database archive: the proposed name, the content restored into an
-// empty folder, a consistent snapshot while another process writes, the
-// archive never holding itself, failures, and the register window before and
-// after.
+// empty folder, an archive of the structure before revisions brought back,
+// a consistent snapshot while another process writes, the archive never
+// holding itself, failures, and the register window before and after.
 
 #include "app/eszkozok/archivalas.h"
 #include "app/eszkozok/napiarchiv.h"
 #include "app/foablak/tfrm_main.h"
+#include "app/terv/revizio.h"
 #include "common/fajlparbeszed.h"
 #include "common/hiba.h"
 #include "common/pelvanoini.h"
@@ -15,6 +16,9 @@
 #include "data/motor/adatzar.h"
 #include "data/motor/mappazar.h"
 #include "data/tablamodell.h"
+#include "maint/karbantarto.h"
+#include "tests/support/kijelzonaplo.h"
+#include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
 #include "tests/support/tesztrendszer.h"
 
@@ -63,6 +67,7 @@ private slots:
 
     void javasoltNev();
     void tartalomEsVisszaallitas();
+    void revizioElottiArchiv();
     void sajatMagatNemTartalmazza();
     void nagyAllomanyDarabokban_data();
     void nagyAllomanyDarabokban();
@@ -143,7 +148,7 @@ void TstArchivalas::tartalomEsVisszaallitas() {
     k.nyit(cel);
     for (const char* t :
          {"terv", "terv_sor", "tervkiad", "ugyfel", "tipus", "tervezo", "szakag", "tervfajta",
-          "tervszakasz", "irsz", "tulajdonos", "felhasznalo", "naplo", "beallit"})
+          "tervszakasz", "irsz", "tulajdonos", "felhasznalo", "naplo", "beallit", "terv_sor_rev"})
         QVERIFY2(!k.tablaNev(QString::fromLatin1(t)).isEmpty(), t);
     QSqlQuery q = k.sql(QStringLiteral("SELECT Cim FROM terv WHERE Terv=1"));
     QVERIFY(q.next());
@@ -166,6 +171,69 @@ void TstArchivalas::tartalomEsVisszaallitas() {
     Kicsomagol(zip, cel2);
     QCOMPARE(Szam(cel2 + QStringLiteral("/pelvano.sqlite"),
                   QStringLiteral("SELECT count(*) FROM terv;")),
+             1);
+}
+
+void TstArchivalas::revizioElottiArchiv() {
+    // A register of the structure before revisions, a drawing set out.
+    const Adatforras forras = m_prog->forras();
+    {
+        Kapcsolat k(QStringLiteral("regi"));
+        k.nyit(forras);
+        k.sql(QStringLiteral("INSERT INTO tervkiad (terv, sor, dat_kiad, kint, kinek, ezterv) "
+                             "VALUES (1, 1, '2024-03-05', 'I', 'Kiss', 'T')"));
+        k.sql(QStringLiteral("UPDATE terv_sor SET tbent = 'N', tkiadva = 'Kiss', tervkiad = 1 "
+                             "WHERE terv = 1 AND sor = 1"));
+        if (forras.szerveren()) {
+            k.sql(QStringLiteral("ALTER TABLE terv_sor DROP COLUMN revizio"));
+            k.sql(QStringLiteral("ALTER TABLE tervkiad DROP COLUMN revizio"));
+            k.sql(QStringLiteral("DROP TABLE terv_sor_rev"));
+        }
+    }
+    if (!forras.szerveren()) {
+        bool ok = false;
+        const QString ki = Teszt::Sqlite3Eszkoz(
+            m_prog->adatMappa() + QStringLiteral("/pelvano.sqlite"),
+            QStringLiteral("DROP TRIGGER pelvano_hossz_beszur_terv_sor; "
+                           "DROP TRIGGER pelvano_hossz_modosit_terv_sor; "
+                           "DROP TRIGGER pelvano_hossz_beszur_tervkiad; "
+                           "DROP TRIGGER pelvano_hossz_modosit_tervkiad; "
+                           "ALTER TABLE terv_sor DROP COLUMN revizio; "
+                           "ALTER TABLE tervkiad DROP COLUMN revizio; DROP TABLE terv_sor_rev;"),
+            &ok);
+        QVERIFY2(ok, qPrintable(ki));
+    }
+    QStringList tartalom;
+    {
+        Kapcsolat k(QStringLiteral("regi"));
+        k.nyit(forras);
+        QVERIFY(k.tablaNev(QStringLiteral("terv_sor_rev")).isEmpty());
+        tartalom = Teszt::Tartalom(k);
+    }
+    const QString zip = m_ki.filePath(QStringLiteral("regi.zip"));
+    Archivalas::Keszit(forras, zip);
+
+    // The way back: unpacked, brought to the current structure by the
+    // version change; every record as it was, no revision invented.
+    const QString cel = m_ki.filePath(QStringLiteral("regi"));
+    QVERIFY(Kicsomagol(zip, cel).contains(QStringLiteral("pelvano.sqlite")));
+    Teszt::KijelzoNaplo n;
+    Karbantarto karb(n);
+    QVERIFY(karb.verziovaltas(cel));
+    QCOMPARE(n.hibak(), QStringList());
+    Kapcsolat k(QStringLiteral("vissza"));
+    k.nyit(cel);
+    for (const char* t : {"terv_sor.DB", "tervkiad.DB"})
+        QVERIFY2(k.oszlopok(QString::fromLatin1(t))
+                     .contains(QStringLiteral("revizio"), Qt::CaseInsensitive),
+                 t);
+    QVERIFY(!k.tablaNev(QStringLiteral("terv_sor_rev")).isEmpty());
+    QCOMPARE(Teszt::Tartalom(k), tartalom);
+    // Revisions are given from here on; the copy out from before has none
+    // and is now superseded.
+    Revizio::Uj(k, 1, {1}, {QStringLiteral("A"), QDate(2025, 1, 2), {}, QStringLiteral("anna")});
+    QCOMPARE(Revizio::Tortenet(k, 1, 1).size(), 1);
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tervkiad WHERE revizio IS NULL")),
              1);
 }
 

@@ -162,12 +162,18 @@ void TstAtvetel::regiMappa() {
     QCOMPARE(Lekerdez(m_mappa, "SELECT * FROM jegyzet"), QStringLiteral("1|1234.5|1\n2||0"));
 
     // Brought to the current structure: the six columns of terv, terv_sor
-    // with its flag and log key; keys go on after the highest.
+    // with its flag, log key and revision, the log with its revision, the
+    // revision history; keys go on after the highest.
     QCOMPARE(Lekerdez(m_mappa, "SELECT group_concat(name) FROM pragma_table_info('terv')"),
              QStringLiteral("Terv,Tervszam,Cim,Ugyfel,Helyszin,Tipus,Levelezes,Megjegyzes,szur,"
                             "datum,tervezo,szakag,tervjel,tervfajta,tervszakasz"));
     QVERIFY(Lekerdez(m_mappa, "SELECT group_concat(name) FROM pragma_table_info('terv_sor')")
-                .endsWith(QLatin1String("kiadni,tervkiad")));
+                .endsWith(QLatin1String("kiadni,tervkiad,revizio")));
+    QVERIFY(Lekerdez(m_mappa, "SELECT group_concat(name) FROM pragma_table_info('tervkiad')")
+                .endsWith(QLatin1String(",revizio")));
+    QCOMPARE(Lekerdez(m_mappa, "SELECT count(*) FROM terv_sor_rev"), QStringLiteral("0"));
+    QCOMPARE(Lekerdez(m_mappa, "SELECT count(*) FROM tervkiad WHERE revizio IS NULL"),
+             QStringLiteral("2"));
     Kapcsolat k(QStringLiteral("utana"));
     k.nyit(m_mappa);
     k.sql(QStringLiteral("INSERT INTO terv (Tervszam) VALUES ('új')"));

@@ -1,14 +1,16 @@
-// The maintenance tool: the rebuild of the eleven tables with their keys,
+// The maintenance tool: the rebuild of the twelve tables with their keys,
 // indexes and key counters, its messages for a missing table, for rows that
 // break a key and for a folder that a running Pelvano holds, the check of a
 // damaged file; the version change on current, old, mixed-case and broken
-// folders with the terv_sor mend; the window, and the operations run from
-// the command line.
+// folders with the terv_sor mend and the revisions; the window, and the
+// operations run from the command line.
 
 #include "app/eszkozok/archivalas.h"
 #include "app/foablak/tfrm_main.h"
+#include "app/terv/revizio.h"
 #include "common/uzenetteszt.h"
 #include "data/adatmappa.h"
+#include "data/elavultpeldanyok.h"
 #include "data/kapcsolat.h"
 #include "data/motor/adatzar.h"
 #include "data/motor/mappazar.h"
@@ -57,7 +59,7 @@ QString Tartalom(const QString& fajl) {
     return t;
 }
 
-QString Sema(const QString& fajl) {
+QString SemaSzoveg(const QString& fajl) {
     return Teszt::Sqlite3Eszkoz(fajl, QStringLiteral("SELECT type, name, sql FROM sqlite_master "
                                                      "ORDER BY type, name"));
 }
@@ -69,14 +71,15 @@ QStringList Indexek(const QString& fajl) {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-const QStringList NevIndexek{"idx_szakag_nev",      "idx_tervezo_nev", "idx_tervfajta_nev",
-                             "idx_tervszakasz_nev", "idx_tipus_nev",   "idx_ugyfel_nev"};
+const QStringList NevIndexek{"idx_szakag_nev",    "idx_terv_sor_rev_sor", "idx_tervezo_nev",
+                             "idx_tervfajta_nev", "idx_tervkiad_kint",    "idx_tervszakasz_nev",
+                             "idx_tipus_nev",     "idx_ugyfel_nev"};
 
 // The events of a maintenance run without errors, with `hibak` after the
 // step of the table they belong to.
 QStringList KarbantartasEsemenyek(const QMap<QString, QStringList>& hibak = {},
                                   const QStringList& vegen = {}) {
-    QStringList e{QStringLiteral("max 12")};
+    QStringList e{QStringLiteral("max 13")};
     for (const Karbantarto::Tabla& t : Karbantarto::Tablak()) {
         e << QStringLiteral("lep") << QStringLiteral("allapot Index készítés: ") + t.fajl;
         for (const QString& h : hibak.value(t.fajl))
@@ -90,8 +93,8 @@ QStringList KarbantartasEsemenyek(const QMap<QString, QStringList>& hibak = {},
 }
 
 QStringList VerzioEsemenyek() {
-    QStringList e{QStringLiteral("max 13"), QStringLiteral("allapot Táblák létrehozása")};
-    for (int i = 0; i < 12; ++i)
+    QStringList e{QStringLiteral("max 16"), QStringLiteral("allapot Táblák létrehozása")};
+    for (int i = 0; i < 15; ++i)
         e << QStringLiteral("lep");
     e << QStringLiteral("uzenet Verzióváltás kész") << QStringLiteral("alap")
       << QStringLiteral("allapot ");
@@ -178,6 +181,7 @@ private slots:
     void verziovaltasJelenlegiMappan();
     void verziovaltasRegiMappan();
     void verziovaltasTervNelkul();
+    void verziovaltasRevizioElott();
 
     void motoronUjraepites();
     void motoronHasznalatban();
@@ -425,13 +429,13 @@ void TstKarbantartas::nemLetezoMappa() {
 }
 
 void TstKarbantartas::valtozatlanVerziovaltas() {
-    const QString sema = Sema(m_fajl);
+    const QString sema = SemaSzoveg(m_fajl);
     const QString tartalom = Tartalom(m_fajl);
     Teszt::KijelzoNaplo n;
     Karbantarto karb(n);
     QVERIFY(karb.verziovaltas(m_mappa->utvonal()));
     QCOMPARE(n.esemenyek, VerzioEsemenyek());
-    QCOMPARE(Sema(m_fajl), sema);
+    QCOMPARE(SemaSzoveg(m_fajl), sema);
     QCOMPARE(Tartalom(m_fajl), tartalom);
 }
 
@@ -511,6 +515,75 @@ void TstKarbantartas::verziovaltasTervNelkul() {
     }
 }
 
+void TstKarbantartas::verziovaltasRevizioElott() {
+    // A folder (or server database) of the structure before revisions, on
+    // the engine of the run: lines and issue records without their
+    // revision columns, no history table, no index of the open records.
+    const Adatforras forras = m_mappa->forras();
+    Kapcsolat k(QStringLiteral("elo"));
+    k.nyit(forras);
+    k.sql(QStringLiteral("INSERT INTO terv (Terv, Tervszam, Cim, szur) VALUES (1, 'T-01', 'Ház', "
+                         "'N'), (2, 'T-02', NULL, 'N')"));
+    k.sql(QStringLiteral("INSERT INTO terv_sor (terv, sor, reszmuvelet, rajzszam, tbent, lbent, "
+                         "tervkiad, kiadni) VALUES (1, 1, 'alaprajz', 'R-1', 'N', 'I', 1, 'N'), "
+                         "(1, 2, 'metszet', NULL, 'I', 'I', NULL, 'I'), (2, 1, 'homlokzat', "
+                         "'R-9', 'I', 'N', 2, 'N')"));
+    k.sql(QStringLiteral("INSERT INTO tervkiad (terv, sor, dat_kiad, kint, kinek, ezterv, "
+                         "engedelyezo) VALUES (1, 1, '2024-03-05', 'I', 'Kiss', 'T', 'Főnök'), "
+                         "(2, 1, '2024-03-06', 'I', 'Nagy', 'L', NULL), (1, 2, '2023-01-01', "
+                         "'N', 'Kiss', 'T', NULL)"));
+    if (forras.szerveren()) {
+        k.sql(QStringLiteral("ALTER TABLE terv_sor DROP COLUMN revizio"));
+        k.sql(QStringLiteral("ALTER TABLE tervkiad DROP COLUMN revizio"));
+        k.sql(QStringLiteral("DROP TABLE terv_sor_rev"));
+        k.sql(QStringLiteral("DROP INDEX idx_tervkiad_kint"));
+        k.zar();
+    } else {
+        k.zar();
+        Futtat(m_fajl, QStringLiteral("DROP TRIGGER pelvano_hossz_beszur_terv_sor; "
+                                      "DROP TRIGGER pelvano_hossz_modosit_terv_sor; "
+                                      "DROP TRIGGER pelvano_hossz_beszur_tervkiad; "
+                                      "DROP TRIGGER pelvano_hossz_modosit_tervkiad; "
+                                      "ALTER TABLE terv_sor DROP COLUMN revizio; "
+                                      "ALTER TABLE tervkiad DROP COLUMN revizio; "
+                                      "DROP TABLE terv_sor_rev; DROP INDEX idx_tervkiad_kint;"));
+    }
+    k.nyit(forras);
+    QVERIFY(!k.oszlopok(QStringLiteral("terv_sor.DB")).contains(QStringLiteral("revizio")));
+    QVERIFY(k.tablaNev(QStringLiteral("terv_sor_rev")).isEmpty());
+    // What is there, every column of the schema (a missing one read as
+    // empty) and every table (a missing one read as empty).
+    const QStringList elotte = Teszt::Tartalom(k);
+    k.zar();
+
+    for (int futas = 1; futas <= 2; ++futas) {
+        Teszt::KijelzoNaplo n;
+        Karbantarto karb(n);
+        karb.setSzerver(forras.szerver);
+        QVERIFY(karb.verziovaltas(forras.mappa));
+        QCOMPARE(n.esemenyek, VerzioEsemenyek());
+        k.nyit(forras);
+        for (const char* t : {"terv_sor.DB", "tervkiad.DB"})
+            QVERIFY2(k.oszlopok(QString::fromLatin1(t))
+                         .contains(QStringLiteral("revizio"), Qt::CaseInsensitive),
+                     t);
+        QVERIFY(!k.tablaNev(QStringLiteral("terv_sor_rev")).isEmpty());
+        QCOMPARE(Teszt::NevIndexek(k), NevIndexek);
+        // Nothing invented: every record as it was, the revisions empty.
+        QCOMPARE(Teszt::Tartalom(k), elotte);
+        k.zar();
+    }
+
+    // The register works on it: a new revision of a line that is out makes
+    // its copy superseded.
+    k.nyit(forras);
+    Revizio::Uj(k, 1, {1}, {QStringLiteral("A"), QDate(2025, 1, 2), {}, QStringLiteral("anna")});
+    QCOMPARE(Revizio::Tortenet(k, 1, 1).size(), 1);
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tervkiad WHERE kint = 'I' AND "
+                                           "revizio IS NULL")),
+             2);
+}
+
 void TstKarbantartas::motoronUjraepites() {
     // On the engine of the run, through the connection alone.
     const Adatforras forras = m_mappa->forras();
@@ -522,6 +595,12 @@ void TstKarbantartas::motoronUjraepites() {
                          "(1, 2, 'b')"));
     k.sql(QStringLiteral("DELETE FROM ugyfel WHERE Ugyfel > 20"));
     k.sql(QStringLiteral("DROP INDEX idx_ugyfel_nev"));
+    // The revision history with its highest key deleted and its index lost.
+    k.sql(QStringLiteral("INSERT INTO terv_sor_rev (terv, sor, revizio) VALUES (1, 1, 'A'), "
+                         "(1, 1, 'B'), (1, 2, 'A')"));
+    k.sql(QStringLiteral("DELETE FROM terv_sor_rev WHERE terv_sor_rev = 3"));
+    k.sql(QStringLiteral("DROP INDEX idx_terv_sor_rev_sor"));
+    const QStringList elotte = Teszt::Tartalom(k);
     k.zar();
 
     Teszt::KijelzoNaplo n;
@@ -532,6 +611,9 @@ void TstKarbantartas::motoronUjraepites() {
 
     k.nyit(forras);
     QCOMPARE(Teszt::NevIndexek(k), NevIndexek);
+    QCOMPARE(Teszt::Tartalom(k), elotte);
+    k.sql(QStringLiteral("INSERT INTO terv_sor_rev (terv, sor, revizio) VALUES (1, 2, 'B')"));
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT max(terv_sor_rev) FROM terv_sor_rev")), 4);
     k.sql(QStringLiteral("INSERT INTO ugyfel (Ugyfel_nev) VALUES ('%1')").arg(QString(120, 'a')));
     QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT max(Ugyfel) FROM ugyfel")), 31);
     QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT length(Ugyfel_nev) FROM ugyfel WHERE "
@@ -647,7 +729,7 @@ void TstKarbantartas::adatbazisLetrehozas() {
     {
         Kapcsolat k(QStringLiteral("uj"));
         k.nyit(Adatforras{QString(), ures.szerver()});
-        QCOMPARE(k.tablak().size(), 14);
+        QCOMPARE(k.tablak().size(), 15);
         QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM irsz")), 3574);
         QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM beallit")), 1);
         QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tulajdonos")), 1);
@@ -708,6 +790,17 @@ void TstKarbantartas::szerverreEsVissza() {
                              "VALUES (1, 1, '2024-03-05', 'I', 'Kiss', 'T')"));
         k.sql(QStringLiteral("INSERT INTO naplo (felhasznalo, datum) VALUES ('anna', "
                              "'2024-03-05 10:11:12')"));
+        // Revisions: the line's, the copy's that went out, the history with
+        // its highest key deleted.
+        Revizio::Uj(k, 1, {1},
+                    {QStringLiteral("A"), QDate(2024, 3, 1), QStringLiteral("első"),
+                     QStringLiteral("anna")});
+        k.sql(QStringLiteral("UPDATE tervkiad SET revizio = 'A' WHERE terv = 1"));
+        Revizio::Uj(k, 1, {1, 2},
+                    {QStringLiteral("B"), QDate(2024, 3, 9), QStringLiteral("új ív"),
+                     QStringLiteral("béla")});
+        Revizio::Uj(k, 1, {2}, {QStringLiteral("C"), QDate(2024, 3, 10), {}, {}});
+        k.sql(QStringLiteral("DELETE FROM terv_sor_rev WHERE terv_sor_rev = 4"));
         // A column and a table the office made by hand go over too.
         k.sql(QStringLiteral("ALTER TABLE terv ADD Sajat CHAR(10)"));
         k.sql(QStringLiteral("UPDATE terv SET Sajat = 'saját' WHERE Terv = 1"));
@@ -741,7 +834,18 @@ void TstKarbantartas::szerverreEsVissza() {
     const QStringList tartalom = Teszt::Tartalom(regi);
     QVERIFY(tartalom.contains(QStringLiteral("AB") + QChar(0) +
                               QStringLiteral("|1|12.5|1|Ünnepi zárás")));
+    // The history row of line 1 at B and the lines' marks are in it.
+    QVERIFY(std::any_of(tartalom.cbegin(), tartalom.cend(), [](const QString& s) {
+        return s.startsWith(QStringLiteral("2|1|1|B|2024-03-09|új ív|béla|"));
+    }));
+    QVERIFY(std::any_of(tartalom.cbegin(), tartalom.cend(), [](const QString& s) {
+        return s.startsWith(QStringLiteral("1|2|metszet|")) && s.endsWith(QStringLiteral("|N|C"));
+    }));
     QCOMPARE(Teszt::Tartalom(uj), tartalom);
+    QCOMPARE(ElavultPeldanyok::Olvas(uj).size(), 1);
+    uj.sql(QStringLiteral("INSERT INTO terv_sor_rev (terv, sor, revizio) VALUES (1, 2, 'D')"));
+    QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT max(terv_sor_rev) FROM terv_sor_rev")), 5);
+    uj.sql(QStringLiteral("DELETE FROM terv_sor_rev WHERE terv_sor_rev = 5"));
     // Truth values are the server's own.
     QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT sum(Sorszam) FROM Jegyzet WHERE Kesz")), 1);
     QCOMPARE(Teszt::Szam(uj, QStringLiteral("SELECT sum(Sorszam) FROM Jegyzet WHERE NOT Kesz")), 3);

@@ -2,7 +2,8 @@
 // and in which order, both kinds out at once, the cut texts, the flag tested
 // again inside the transaction, failures leaving nothing half done, the
 // group-issue mark, the issue dialog, the actions of the register window,
-// two workstations at once, and the issue sheet.
+// two workstations at once, the issue sheet, and the revision each copy went
+// out as with the copies a newer revision superseded.
 
 #include "app/foablak/tfrm_main.h"
 #include "app/kiadas/kiadas.h"
@@ -14,8 +15,10 @@
 #include "app/kiadas/trptkiadott.h"
 #include "app/lekerdezes/szovegexport.h"
 #include "app/lekerdezes/tfrm_hatarolt.h"
+#include "app/terv/revizio.h"
 #include "common/parbeszed.h"
 #include "common/uzenetteszt.h"
+#include "data/elavultpeldanyok.h"
 #include "data/kapcsolat.h"
 #include "data/kiadasnaplo.h"
 #include "data/kintlevosegek.h"
@@ -174,6 +177,9 @@ private slots:
     void kodVisszaAblak();
     void sorTorlesUtaniVisszavetel();
     void sorTorlesKintLevoPapirral();
+    void kiadasRevizioval();
+    void elavultPeldanyok();
+    void elavultSzokozokEsUresek();
 
 private:
     // A group issue of lines 1, 2 and 4 of plan 1 to "Nagy Péter".
@@ -1450,7 +1456,7 @@ void TstKiadas::kiadottFoablakbol() {
     QCOMPARE(csv.first(), SzovegExportFormatum::Cp1250(QStringLiteral(
                               "\"tervkiad\";\"terv\";\"sor\";\"kiadás\";\"visszavét\";"
                               "\"kint\";\"kinek\";\"ezterv\";\"megjegyzes\";\"engedelyezo\";"
-                              "\"tervszám\";\"tárgy\";\"részművelet\";\r")));
+                              "\"revizio\";\"tervszám\";\"tárgy\";\"részművelet\";\r")));
     for (int i = 0; i < sorok; ++i)
         QVERIFY(csv.at(1 + i).contains(
             SzovegExportFormatum::Cp1250(m_riportok.first().torzs.at(i).ertekek.at(3))));
@@ -1971,6 +1977,146 @@ void TstKiadas::sorTorlesKintLevoPapirral() {
     // Line 02 is now Bakó's, and its return finds Bakó's record.
     QCOMPARE(SorAdat(k, 1, 2).at(2), QStringLiteral("tkiadva=Bakó Gergely"));
     QCOMPARE(Kiadas::Visszavesz(k, 1, 2, KiadasFajta::Tervrajz), t3);
+}
+
+namespace {
+
+void RevizioAd(Kapcsolat& k, int terv, QList<int> sorok, const QString& jel) {
+    Revizio::Uj(k, terv, sorok, {jel, QDate::currentDate(), QString(), QStringLiteral("anna")});
+}
+
+QString Naplorevizio(Kapcsolat& k, int kulcs) {
+    QSqlQuery q =
+        k.sql(QStringLiteral("SELECT revizio FROM tervkiad WHERE tervkiad=%1").arg(kulcs));
+    return !q.next()             ? QStringLiteral("<none>")
+           : q.value(0).isNull() ? QStringLiteral("<null>")
+                                 : q.value(0).toString();
+}
+
+// The superseded copies as "key|line|holder|issued→current".
+QStringList Elavultak(Kapcsolat& k, const QString& kinek = {}, int terv = 0) {
+    QStringList l;
+    for (const ElavultPeldanyok::Peldany& p : ElavultPeldanyok::Olvas(k, kinek, terv))
+        l << QStringLiteral("%1|%2/%3|%4|%5→%6")
+                 .arg(p.kulcs)
+                 .arg(p.tervszam)
+                 .arg(p.sor)
+                 .arg(p.kinek, p.kiadottRevizio, p.jelenlegiRevizio);
+    return l;
+}
+
+// The outstanding items of drawing sets as "holder|line|issued|current|mark",
+// and per holder "holder: n superseded".
+QStringList KintlevoRevizioi(Kapcsolat& k) {
+    QStringList l;
+    for (const Kintlevosegek::Birtokos& b : Kintlevosegek::Olvas(k, QDate::currentDate(), 30)) {
+        l << QStringLiteral("%1: %2 elavult").arg(b.nev).arg(b.elavult);
+        for (const Kintlevosegek::Tetel& t : b.tetelek)
+            l << QStringLiteral("%1|%2/%3|%4|%5|%6|%7")
+                     .arg(b.nev, t.tervszam)
+                     .arg(t.sor)
+                     .arg(QString(t.fajta), t.kiadottRevizio, t.jelenlegiRevizio)
+                     .arg(t.elavult ? QStringLiteral("ELAVULT") : QStringLiteral("-"));
+    }
+    return l;
+}
+
+} // namespace
+
+void TstKiadas::kiadasRevizioval() {
+    RevizioAd(*m_k, 1, {1, 2}, QStringLiteral("A"));
+    // A drawing set goes out at its line's revision; correspondence has
+    // none; a line without a revision issues as before, with none.
+    const int t1 = Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, Adat());
+    const int l1 = Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Levelezes, Adat());
+    const int t3 = Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz, Adat());
+    QCOMPARE(Naplorevizio(*m_k, t1), QStringLiteral("A"));
+    QCOMPARE(Naplorevizio(*m_k, l1), QStringLiteral("<null>"));
+    QCOMPARE(Naplorevizio(*m_k, t3), QStringLiteral("<null>"));
+    QVERIFY(Elavultak(*m_k).isEmpty());
+    // The group issue: each line at its own revision.
+    RevizioAd(*m_k, 1, {4}, QStringLiteral("P2"));
+    for (int s : {2, 4})
+        Kiadas::Jelol(*m_k, 1, s, true);
+    LapKod::Tartomany kulcsok;
+    QCOMPARE(Kiadas::CsoportKiad(*m_k, 1, Adat(QStringLiteral("Kiss Anna")), kulcsok), 2);
+    QCOMPARE(Naplorevizio(*m_k, kulcsok.elso), QStringLiteral("A"));
+    QCOMPARE(Naplorevizio(*m_k, kulcsok.utolso), QStringLiteral("P2"));
+    QCOMPARE(KintlevoRevizioi(*m_k),
+             (QStringList{"Kiss Anna: 0 elavult", "Kiss Anna|T-01/2|T|A|A|-",
+                          "Kiss Anna|T-01/4|T|P2|P2|-", "Nagy Péter: 0 elavult",
+                          "Nagy Péter|T-01/1|T|A|A|-", "Nagy Péter|T-01/1|L|||-",
+                          "Nagy Péter|T-01/3|T|||-"}));
+}
+
+void TstKiadas::elavultPeldanyok() {
+    RevizioAd(*m_k, 1, {1, 2}, QStringLiteral("A"));
+    const int t1 = Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, Adat());
+    const int l1 = Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Levelezes, Adat());
+    const int t2 =
+        Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz, Adat(QStringLiteral("Kiss Anna")));
+    const int t3 = Kiadas::Kiad(*m_k, 3, 1, KiadasFajta::Tervrajz, Adat());
+    QVERIFY(Elavultak(*m_k).isEmpty());
+
+    // Line 1 moves to B: its drawing set out at A is superseded, its
+    // correspondence is not.
+    RevizioAd(*m_k, 1, {1}, QStringLiteral("B"));
+    const QString e1 = QStringLiteral("%1|T-01/1|Nagy Péter|A→B").arg(t1);
+    QCOMPARE(Elavultak(*m_k), QStringList{e1});
+    QCOMPARE(KintlevoRevizioi(*m_k),
+             (QStringList{"Kiss Anna: 0 elavult", "Kiss Anna|T-01/2|T|A|A|-",
+                          "Nagy Péter: 1 elavult", "Nagy Péter|T-01/1|T|A|B|ELAVULT",
+                          "Nagy Péter|T-01/1|L|||-", "Nagy Péter|T-03/1|T|||-"}));
+    // By holder and by plan.
+    QCOMPARE(Elavultak(*m_k, QStringLiteral("Nagy Péter")), QStringList{e1});
+    QCOMPARE(Elavultak(*m_k, QStringLiteral(" Nagy Péter ")), QStringList{e1});
+    QVERIFY(Elavultak(*m_k, QStringLiteral("Kiss Anna")).isEmpty());
+    QCOMPARE(Elavultak(*m_k, {}, 1), QStringList{e1});
+    QVERIFY(Elavultak(*m_k, {}, 3).isEmpty());
+    QVERIFY(Elavultak(*m_k, QStringLiteral("Kiss Anna"), 1).isEmpty());
+
+    // Line 2 moves to B as well: the whole office in the order of the
+    // holders' names.
+    RevizioAd(*m_k, 1, {2}, QStringLiteral("B"));
+    const QString e2 = QStringLiteral("%1|T-01/2|Kiss Anna|A→B").arg(t2);
+    QCOMPARE(Elavultak(*m_k), (QStringList{e2, e1}));
+    // And back to A: the copy out at A is current again.
+    RevizioAd(*m_k, 1, {2}, QStringLiteral("A"));
+    QCOMPARE(Elavultak(*m_k), QStringList{e1});
+
+    // Returned: gone from the list; issued again at B: current.
+    QCOMPARE(Kiadas::Visszavesz(*m_k, 1, 1, KiadasFajta::Tervrajz), t1);
+    QVERIFY(Elavultak(*m_k).isEmpty());
+    const int t1b = Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, Adat());
+    QCOMPARE(Naplorevizio(*m_k, t1b), QStringLiteral("B"));
+    QVERIFY(Elavultak(*m_k).isEmpty());
+    // A line that gets its first revision while its copy without one is
+    // out: that copy is superseded.
+    RevizioAd(*m_k, 3, {1}, QStringLiteral("A"));
+    QCOMPARE(Elavultak(*m_k), QStringList{QStringLiteral("%1|T-03/1|Nagy Péter|→A").arg(t3)});
+    Q_UNUSED(l1);
+}
+
+void TstKiadas::elavultSzokozokEsUresek() {
+    // Marks as older data or another program may have left them: no mark
+    // and an empty one are the same, trailing spaces do not count, letter
+    // case does.
+    Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, Adat());
+    Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz, Adat());
+    Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz, Adat());
+    const int t4 = Kiadas::Kiad(*m_k, 1, 4, KiadasFajta::Tervrajz, Adat());
+    m_k->sql(QStringLiteral("UPDATE terv_sor SET revizio = CASE sor WHEN 1 THEN '' WHEN 2 THEN "
+                            "'B' WHEN 3 THEN NULL ELSE 'b' END WHERE terv = 1"));
+    m_k->sql(QStringLiteral("UPDATE tervkiad SET revizio = CASE sor WHEN 1 THEN NULL WHEN 2 THEN "
+                            "'B  ' WHEN 3 THEN '' ELSE 'B' END WHERE terv = 1"));
+    QCOMPARE(Elavultak(*m_k), QStringList{QStringLiteral("%1|T-01/4|Nagy Péter|B→b").arg(t4)});
+    QCOMPARE(KintlevoRevizioi(*m_k),
+             (QStringList{"Nagy Péter: 1 elavult", "Nagy Péter|T-01/1|T|||-",
+                          "Nagy Péter|T-01/2|T|B|B|-", "Nagy Péter|T-01/3|T|||-",
+                          "Nagy Péter|T-01/4|T|B|b|ELAVULT"}));
+    QVERIFY(ElavultPeldanyok::Elavult(QStringLiteral("A"), QStringLiteral("B")));
+    QVERIFY(!ElavultPeldanyok::Elavult(QString(), QStringLiteral("")));
+    QVERIFY(!ElavultPeldanyok::Elavult(QStringLiteral("C "), QStringLiteral("C")));
 }
 
 QTEST_MAIN(TstKiadas)

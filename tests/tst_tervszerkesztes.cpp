@@ -1,8 +1,11 @@
 // Editing the register: the plan dialog (new, edit, cancel, pick lists,
-// keyboard), deleting a plan, and the lines of a plan (numbering, the line
-// dialog, delete with renumbering in one transaction).
+// keyboard), deleting a plan, the lines of a plan (numbering, the line
+// dialog, delete with renumbering in one transaction), and the lines'
+// revisions (the proposed mark, a new revision on one line or on the marked
+// ones, the history, which follows its line through deletion).
 
 #include "app/kiadas/kiadas.h"
+#include "app/terv/revizio.h"
 #include "app/terv/tervfolyamatok.h"
 #include "app/terv/tervmuveletek.h"
 #include "app/terv/tfrm_sorszerkeszt.h"
@@ -90,6 +93,14 @@ private slots:
     void sorMasholValtozott();
     void sorBillentyuzet();
 
+    // revisions
+    void revizioJavaslat_data();
+    void revizioJavaslat();
+    void ujRevizio();
+    void ujRevizioJeloltSorokra();
+    void ujRevizioElutasitva_data();
+    void ujRevizioElutasitva();
+
 private:
     int beszur(const QString& sql, const QVariantMap& p = {});
     int torzs(const QString& tabla, const QString& nev);
@@ -102,6 +113,8 @@ private:
     QList<Rekord> kiadasok();
     void sorokNyit(int terv);
     int sorSora(int sor);
+    void revizioBe(int terv, const QVariant& sor, const QString& jel);
+    QList<Rekord> revizioRekordok();
 
     std::unique_ptr<Teszt::AdatMappa> m_mappa;
     std::unique_ptr<Kapcsolat> m_k;
@@ -175,6 +188,18 @@ void TstTervSzerkesztes::sorokNyit(int terv) {
     m_sor = std::make_unique<TablaModell>(*m_k, QStringLiteral("terv_sor.DB"));
     m_sor->setFilter(QStringLiteral("terv=%1").arg(terv));
     m_sor->megnyit();
+}
+
+// A history row of a line, as an older revision would have left it.
+void TstTervSzerkesztes::revizioBe(int terv, const QVariant& sor, const QString& jel) {
+    m_k->sql(QStringLiteral("INSERT INTO terv_sor_rev (terv, sor, revizio, datum) VALUES (:t, :s, "
+                            ":j, '2024-01-02')"),
+             {{QStringLiteral("t"), terv}, {QStringLiteral("s"), sor}, {QStringLiteral("j"), jel}});
+}
+
+QList<Rekord> TstTervSzerkesztes::revizioRekordok() {
+    return Teszt::Rekordok(*m_k,
+                           QStringLiteral("SELECT * FROM terv_sor_rev ORDER BY terv_sor_rev"));
 }
 
 int TstTervSzerkesztes::sorSora(int sor) {
@@ -684,6 +709,7 @@ void TstTervSzerkesztes::tervTorles() {
     sorBe(m_terv, 1, QStringLiteral("a"));
     sorBe(m_terv, 2, QStringLiteral("b"));
     sorBe(m_terv2, 1, QStringLiteral("c"));
+    revizioBe(m_terv, 1, QStringLiteral("A"));
     m_k->sql(QStringLiteral("INSERT INTO tervkiad (terv, sor, kint, ezterv) VALUES (:t, 1, 'I', "
                             "'T')"),
              {{QStringLiteral("t"), m_terv}});
@@ -697,6 +723,7 @@ void TstTervSzerkesztes::tervTorles() {
     const Rekord elso = terv(m_terv), masodik = terv(m_terv2);
     const QList<Rekord> sorokElotte = sorRekordok();
     const QList<Rekord> kiadasokElotte = kiadasok();
+    const QList<Rekord> tortenetElotte = revizioRekordok();
     const int elotte = tervekSzama();
 
     UzenetTeszt::valasz(valasz);
@@ -708,9 +735,11 @@ void TstTervSzerkesztes::tervTorles() {
     if (!torolve)
         QCOMPARE(terv(m_terv), elso);
     QCOMPARE(terv(m_terv2), masodik);
-    // Only the plan record goes: its lines and issue records stay.
+    // Only the plan record goes: its lines, their revision history and the
+    // issue records stay.
     QCOMPARE(sorRekordok(), sorokElotte);
     QCOMPARE(kiadasok(), kiadasokElotte);
+    QCOMPARE(revizioRekordok(), tortenetElotte);
 }
 
 // ------------------------------------------------------------------ lines
@@ -985,10 +1014,16 @@ void TstTervSzerkesztes::sorTorles() {
     // of the embedded engine only).
     if (m_k->forras().szerveren() && szamok.contains(QVariant()))
         QSKIP("a line without a number cannot be stored on the server");
-    for (int i = 0; i < szamok.size(); ++i)
+    for (int i = 0; i < szamok.size(); ++i) {
         sorBe(m_terv, szamok[i], QString(QChar('a' + i)));
+        // Each line's history: its letter, the first line's twice.
+        revizioBe(m_terv, szamok[i], QString(QChar('a' + i)));
+    }
+    revizioBe(m_terv, szamok[0], QStringLiteral("a2"));
     sorBe(m_terv2, 1, QStringLiteral("más 1"));
     sorBe(m_terv2, 3, QStringLiteral("más 3"));
+    revizioBe(m_terv2, 1, QStringLiteral("m1"));
+    revizioBe(m_terv2, 3, QStringLiteral("m3"));
     m_k->sql(QStringLiteral("INSERT INTO tervkiad (terv, sor, kint, ezterv) VALUES (:t, 3, 'I', "
                             "'T')"),
              {{QStringLiteral("t"), m_terv}});
@@ -1016,22 +1051,50 @@ void TstTervSzerkesztes::sorTorles() {
         vart[0][QStringLiteral("sor")] = rekordSora;
     }
     QCOMPARE(kiadasok(), vart);
+    // The history went with the lines: the deleted line's is gone, every
+    // other line's under its new number; the other plan's untouched.
+    const auto tortenet = [this](int terv) {
+        QStringList l;
+        QSqlQuery q = m_k->sql(QStringLiteral("SELECT sor, revizio FROM terv_sor_rev WHERE "
+                                              "terv=:t ORDER BY terv_sor_rev"),
+                               {{QStringLiteral("t"), terv}});
+        while (q.next())
+            l << (q.value(0).isNull() ? QStringLiteral("-") : q.value(0).toString()) +
+                     QLatin1Char('|') + q.value(1).toString();
+        l.sort();
+        return l;
+    };
+    QStringList vartTortenet;
+    for (const auto& [szam, betu] : maradt) {
+        vartTortenet << szam.toString() + QLatin1Char('|') + betu;
+        if (betu == QLatin1String("a"))
+            vartTortenet << szam.toString() + QStringLiteral("|a2");
+    }
+    vartTortenet.sort();
+    QCOMPARE(tortenet(m_terv), vartTortenet);
+    QCOMPARE(tortenet(m_terv2), (QStringList{"1|m1", "3|m3"}));
 }
 
 void TstTervSzerkesztes::sorTorlesVisszagorgetes_data() {
+    QTest::addColumn<QString>("tabla");
     QTest::addColumn<int>("tiltott");
-    QTest::newRow("first renumbering fails") << 2;
-    QTest::newRow("second renumbering fails") << 3;
+    QTest::newRow("first renumbering fails") << "terv_sor" << 2;
+    QTest::newRow("second renumbering fails") << "terv_sor" << 3;
+    QTest::newRow("the history's renumbering fails") << "terv_sor_rev" << 3;
 }
 
 void TstTervSzerkesztes::sorTorlesVisszagorgetes() {
+    QFETCH(QString, tabla);
     QFETCH(int, tiltott);
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         sorBe(m_terv, i, QString(QChar('a' + i - 1)));
-    const Teszt::Tiltas tiltas(*m_k, QStringLiteral("UPDATE ON terv_sor"),
+        revizioBe(m_terv, i, QString(QChar('A' + i - 1)));
+    }
+    const Teszt::Tiltas tiltas(*m_k, QStringLiteral("UPDATE ON ") + tabla,
                                QStringLiteral("sorszám tiltva"),
                                QStringLiteral("NEW.sor=%1").arg(tiltott));
     const QList<Rekord> elotte = sorRekordok();
+    const QList<Rekord> tortenetElotte = revizioRekordok();
     sorokNyit(m_terv);
     UzenetTeszt::valasz(true);
     QVERIFY(!SorTorles(*m_k, *m_sor, 1));
@@ -1040,6 +1103,7 @@ void TstTervSzerkesztes::sorTorlesVisszagorgetes() {
                                                     QStringLiteral("sorszám tiltva.")}}));
     // Nothing was stored, not even the delete.
     QCOMPARE(sorRekordok(), elotte);
+    QCOMPARE(revizioRekordok(), tortenetElotte);
     QCOMPARE(m_sor->rowCount(), 4);
     // No transaction is left open.
     m_k->tranzakcioKezd();
@@ -1153,6 +1217,206 @@ void TstTervSzerkesztes::sorBillentyuzet() {
     QTest::keyClicks(d.memMegjegyzes, QStringLiteral("yz"));
     QCOMPARE(d.memMegjegyzes->toPlainText().size(), 255);
     QVERIFY(!d.memMegjegyzes->toPlainText().contains(QLatin1Char('y')));
+}
+
+// ------------------------------------------------------------------ revisions
+
+void TstTervSzerkesztes::revizioJavaslat_data() {
+    QTest::addColumn<QString>("jel");
+    QTest::addColumn<QString>("kovetkezo");
+    QTest::newRow("A") << "A"
+                       << "B";
+    QTest::newRow("Z") << "Z"
+                       << "AA";
+    QTest::newRow("AZ") << "AZ"
+                        << "BA";
+    QTest::newRow("ZZ") << "ZZ"
+                        << "AAA";
+    QTest::newRow("lower case kept") << "a"
+                                     << "b";
+    QTest::newRow("lower z") << "az"
+                             << "ba";
+    QTest::newRow("01") << "01"
+                        << "02";
+    QTest::newRow("09") << "09"
+                        << "10";
+    QTest::newRow("10") << "10"
+                        << "11";
+    QTest::newRow("99") << "99"
+                        << "100";
+    QTest::newRow("P2") << "P2"
+                        << "P3";
+    QTest::newRow("P9") << "P9"
+                        << "P10";
+    QTest::newRow("P09") << "P09"
+                         << "P10";
+    QTest::newRow("letters after digits") << "2B"
+                                          << "2C";
+    QTest::newRow("empty") << ""
+                           << "A";
+    QTest::newRow("spaces only") << "  "
+                                 << "A";
+    QTest::newRow("rev 3") << "rev 3"
+                           << "rev 4";
+    QTest::newRow("spaces around") << " B "
+                                   << "C";
+    QTest::newRow("ends in a dash") << "A-"
+                                    << "";
+    QTest::newRow("ends in an accented letter") << "É"
+                                                << "";
+    QTest::newRow("full width, still fits") << "ABCDEFGHIJ"
+                                            << "ABCDEFGHIK";
+    QTest::newRow("would not fit") << "ZZZZZZZZZZ"
+                                   << "";
+    QTest::newRow("number would not fit") << "R-99999999"
+                                          << "";
+}
+
+void TstTervSzerkesztes::revizioJavaslat() {
+    QFETCH(QString, jel);
+    QFETCH(QString, kovetkezo);
+    QCOMPARE(Revizio::Kovetkezo(jel), kovetkezo);
+}
+
+void TstTervSzerkesztes::ujRevizio() {
+    sorBe(m_terv, 1, QStringLiteral("a"));
+    sorBe(m_terv, 2, QStringLiteral("b"));
+    const QDateTime elso(QDate(2025, 3, 1), QTime(9, 15, 0));
+    Revizio::Uj(*m_k, m_terv, {1},
+                {QStringLiteral(" A "), QDate(2025, 2, 28), QStringLiteral("kiadási terv"),
+                 QStringLiteral("anna")},
+                elso);
+    QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv, 1), QStringLiteral("A"));
+    QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv, 2), QString());
+    // Revision B, then A again: the history keeps all three, the latest
+    // recorded first, whatever dates they were given.
+    Revizio::Uj(*m_k, m_terv, {1},
+                {QStringLiteral("B"), QDate(2025, 4, 2), QString(), QStringLiteral("béla")},
+                elso.addDays(30));
+    Revizio::Uj(
+        *m_k, m_terv, {1},
+        {QStringLiteral("A"), QDate(2025, 4, 1), QStringLiteral("vissza"), QStringLiteral("anna")},
+        elso.addDays(31));
+    QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv, 1), QStringLiteral("A"));
+    const QList<Revizio::Bejegyzes> t = Revizio::Tortenet(*m_k, m_terv, 1);
+    QStringList l;
+    for (const Revizio::Bejegyzes& b : t)
+        l << QStringList{b.datum.toString(Qt::ISODate), b.revizio, b.megjegyzes, b.felhasznalo,
+                         b.rogzitve.toString(Qt::ISODate)}
+                 .join(QLatin1Char('|'));
+    QCOMPARE(l, (QStringList{"2025-04-01|A|vissza|anna|2025-04-01T09:15:00",
+                             "2025-04-02|B||béla|2025-03-31T09:15:00",
+                             "2025-02-28|A|kiadási terv|anna|2025-03-01T09:15:00"}));
+    QVERIFY(t[0].kulcs > t[1].kulcs);
+    QVERIFY(Revizio::Tortenet(*m_k, m_terv, 2).isEmpty());
+    // Another plan's line of the same number has a history of its own.
+    sorBe(m_terv2, 1, QStringLiteral("x"));
+    QVERIFY(Revizio::Tortenet(*m_k, m_terv2, 1).isEmpty());
+    // The note and the user are cut to their widths.
+    Revizio::Uj(*m_k, m_terv, {2},
+                {QStringLiteral("01"), QDate(2025, 5, 1), QString(300, QLatin1Char('m')),
+                 QString(30, QLatin1Char('f'))});
+    const Revizio::Bejegyzes b = Revizio::Tortenet(*m_k, m_terv, 2).value(0);
+    QCOMPARE(b.megjegyzes.size(), 255);
+    QCOMPARE(b.felhasznalo, QString(20, QLatin1Char('f')));
+}
+
+void TstTervSzerkesztes::ujRevizioJeloltSorokra() {
+    for (int i = 1; i <= 4; ++i)
+        sorBe(m_terv, i, QString(QChar('a' + i - 1)));
+    m_k->sql(QStringLiteral("UPDATE terv_sor SET kiadni = CASE WHEN sor = 3 THEN 'N' ELSE 'I' END "
+                            "WHERE terv=:t"),
+             {{QStringLiteral("t"), m_terv}});
+    m_k->sql(QStringLiteral("UPDATE terv_sor SET revizio = 'B' WHERE terv=:t AND sor = 2"),
+             {{QStringLiteral("t"), m_terv}});
+    sorBe(m_terv2, 1, QStringLiteral("más"));
+    m_k->sql(QStringLiteral("UPDATE terv_sor SET kiadni = 'I' WHERE terv=:t"),
+             {{QStringLiteral("t"), m_terv2}});
+    const QList<int> jeloltek = Revizio::JeloltSorok(*m_k, m_terv);
+    QCOMPARE(jeloltek, (QList<int>{1, 2, 4}));
+
+    // Line 2 is at B already: B for every marked line is refused, and no
+    // line gets it.
+    const QList<Rekord> sorokElotte = sorRekordok();
+    try {
+        Revizio::Uj(*m_k, m_terv, jeloltek,
+                    {QStringLiteral("B"), QDate(2025, 6, 1), QString(), QStringLiteral("anna")});
+        QFAIL("the mark a line has already was accepted");
+    } catch (const Revizio::RevizioElutasitva& h) {
+        QCOMPARE(h.uzenet(), QStringLiteral("A 02. sor jelenlegi revíziója már „B”."));
+    }
+    QCOMPARE(sorRekordok(), sorokElotte);
+    QVERIFY(revizioRekordok().isEmpty());
+
+    // A failure while writing the third line stores nothing for the first
+    // two either.
+    {
+        const Teszt::Tiltas tiltas(*m_k, QStringLiteral("INSERT ON terv_sor_rev"),
+                                   QStringLiteral("tele a lemez"), QStringLiteral("NEW.sor=4"));
+        QVERIFY_THROWS_EXCEPTION(AdatbazisHiba, Revizio::Uj(*m_k, m_terv, jeloltek,
+                                                            {QStringLiteral("C"), QDate(2025, 6, 1),
+                                                             QString(), QStringLiteral("anna")}));
+    }
+    QCOMPARE(sorRekordok(), sorokElotte);
+    QVERIFY(revizioRekordok().isEmpty());
+
+    // C for all of them at once: one history row each, the unmarked line
+    // and the other plan untouched.
+    Revizio::Uj(
+        *m_k, m_terv, jeloltek,
+        {QStringLiteral("C"), QDate(2025, 6, 1), QStringLiteral("tender"), QStringLiteral("anna")});
+    QStringList jelek;
+    for (int sor = 1; sor <= 4; ++sor)
+        jelek << Revizio::Jelenlegi(*m_k, m_terv, sor);
+    QCOMPARE(jelek, (QStringList{"C", "C", "", "C"}));
+    QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv2, 1), QString());
+    const QList<Rekord> rek = revizioRekordok();
+    QCOMPARE(rek.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(rek[i].value(QStringLiteral("terv")).toInt(), m_terv);
+        QCOMPARE(rek[i].value(QStringLiteral("sor")).toInt(), QList<int>({1, 2, 4}).at(i));
+        QCOMPARE(rek[i].value(QStringLiteral("revizio")).toString(), QStringLiteral("C"));
+        QCOMPARE(rek[i].value(QStringLiteral("megjegyzes")).toString(), QStringLiteral("tender"));
+        QCOMPARE(rek[i].value(QStringLiteral("datum")).toString(), QStringLiteral("2025-06-01"));
+    }
+}
+
+void TstTervSzerkesztes::ujRevizioElutasitva_data() {
+    QTest::addColumn<QString>("jel");
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QList<int>>("sorok");
+    QTest::addColumn<QString>("uzenet");
+    const QDate ma(2025, 6, 1);
+    QTest::newRow("no mark") << "  " << ma << QList<int>{1} << "Adja meg az új revízió jelét.";
+    QTest::newRow("too long") << "ABCDEFGHIJK" << ma << QList<int>{1}
+                              << "A revízió jele legfeljebb 10 karakter lehet.";
+    QTest::newRow("no date") << "B" << QDate() << QList<int>{1} << "Adja meg a revízió dátumát.";
+    QTest::newRow("no line") << "B" << ma << QList<int>{} << "Nincs kiválasztott sor.";
+    QTest::newRow("the same mark")
+        << "A " << ma << QList<int>{1} << "A sor jelenlegi revíziója már „A”.";
+    QTest::newRow("a line gone") << "B" << ma << QList<int>{9} << "A sor időközben törlődött.";
+    QTest::newRow("a line of several gone")
+        << "B" << ma << QList<int>{2, 9, 1} << "A 09. sor időközben törlődött.";
+}
+
+void TstTervSzerkesztes::ujRevizioElutasitva() {
+    QFETCH(QString, jel);
+    QFETCH(QDate, datum);
+    QFETCH(QList<int>, sorok);
+    QFETCH(QString, uzenet);
+    sorBe(m_terv, 1, QStringLiteral("a"));
+    sorBe(m_terv, 2, QStringLiteral("b"));
+    Revizio::Uj(*m_k, m_terv, {1}, {QStringLiteral("A"), QDate(2025, 1, 1), {}, {}});
+    const QList<Rekord> sorokElotte = sorRekordok();
+    const QList<Rekord> tortenetElotte = revizioRekordok();
+    try {
+        Revizio::Uj(*m_k, m_terv, sorok, {jel, datum, QStringLiteral("x"), QStringLiteral("anna")});
+        QFAIL("refused revision stored");
+    } catch (const Revizio::RevizioElutasitva& h) {
+        QCOMPARE(h.uzenet(), uzenet);
+    }
+    QCOMPARE(sorRekordok(), sorokElotte);
+    QCOMPARE(revizioRekordok(), tortenetElotte);
 }
 
 QTEST_MAIN(TstTervSzerkesztes)

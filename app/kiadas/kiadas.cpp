@@ -79,8 +79,8 @@ void Ellenoriz(const SorAllapot& a, KiadasFajta fajta, bool kiadas) {
 SorAllapot Allapot(Kapcsolat& k, int terv, int sor, KiadasFajta fajta) {
     // The line stays locked until the transaction that reads it ends: two
     // workstations never both issue it.
-    QSqlQuery q = k.sql(k.sorZarral(QStringLiteral("SELECT %1, kiadni FROM terv_sor WHERE "
-                                                   "terv=:terv AND sor=:sor")
+    QSqlQuery q = k.sql(k.sorZarral(QStringLiteral("SELECT %1, kiadni, revizio FROM terv_sor "
+                                                   "WHERE terv=:terv AND sor=:sor")
                                         .arg(Mezok(fajta).bent)),
                         Sor(terv, sor));
     SorAllapot a;
@@ -88,6 +88,7 @@ SorAllapot Allapot(Kapcsolat& k, int terv, int sor, KiadasFajta fajta) {
         a.van = true;
         a.bent = q.value(0).toString();
         a.kiadni = q.value(1).toString();
+        a.revizio = q.value(2).toString().trimmed();
     }
     return a;
 }
@@ -115,9 +116,12 @@ int KiadTranzakcio(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const Kia
     p.insert(QStringLiteral("megjegyzes"), Seged::KarakterEleje(adat.megjegyzes, MegjegyzesSzel));
     p.insert(QStringLiteral("engedelyezo"),
              Seged::KarakterEleje(adat.engedelyezo, EngedelyezoSzel));
+    p.insert(QStringLiteral("revizio"), fajta == KiadasFajta::Tervrajz && !a.revizio.isEmpty()
+                                            ? QVariant(a.revizio)
+                                            : QVariant(QMetaType(QMetaType::QString)));
     k.sql(QStringLiteral("INSERT INTO tervkiad (terv, sor, dat_kiad, dat_vissza, kint, kinek, "
-                         "ezterv, megjegyzes, engedelyezo) VALUES (:terv, :sor, :datum, NULL, "
-                         "'I', :kinek, :ezterv, :megjegyzes, :engedelyezo)"),
+                         "ezterv, megjegyzes, engedelyezo, revizio) VALUES (:terv, :sor, :datum, "
+                         "NULL, 'I', :kinek, :ezterv, :megjegyzes, :engedelyezo, :revizio)"),
           p);
     const int kulcs = int(k.utolsoKulcs());
     QVariantMap p2 = Sor(terv, sor);

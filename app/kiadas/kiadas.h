@@ -70,6 +70,7 @@ struct SorAllapot {
     bool van = false; // the line exists
     QString bent;     // its flag
     QString kiadni;   // its group-issue mark
+    QString revizio;  // its current revision (empty: none recorded)
 };
 SorAllapot Allapot(Kapcsolat& k, int terv, int sor, KiadasFajta fajta);
 
@@ -79,7 +80,9 @@ SorAllapot Allapot(Kapcsolat& k, int terv, int sor, KiadasFajta fajta);
 void Ellenoriz(const SorAllapot& a, KiadasFajta fajta, bool kiadas);
 
 // Issues one kind of line `sor` of plan `terv` in one transaction, writing
-// in this order: the line (flag 'N', issue date `ma`, holder), the log record,
+// in this order: the line (flag 'N', issue date `ma`, holder), the log record
+// (a drawing set's with the line's current revision, none when the line has
+// none; correspondence has no revision),
 // the line again (its `tervkiad` the new key; `kiadni` 'N' for a drawing
 // set). The flag is tested again inside the transaction: when the kind is
 // already out, KiadasElutasitva with its message and nothing is stored.

@@ -1,6 +1,7 @@
 #include "app/terv/tervmuveletek.h"
 
 #include "app/kiadas/kiadas.h"
+#include "app/terv/revizio.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
 #include "data/tablamodell.h"
@@ -155,5 +156,6 @@ void SorTorlesSzamozassal(Kapcsolat& k, int terv, const QVariant& sor, const QDa
         sorszamotAt(k, terv, szamok[j], j + 1);
     }
     Kiadas::SorTorlesNaplo(k, rekordok, sor, ujSzam, ma);
+    Revizio::SorTorles(k, terv, sor, ujSzam);
     t.kesz();
 }

@@ -66,7 +66,8 @@ int UjSor(Kapcsolat& k, TablaModell& tblSor, int terv);
 // 1, 2, 3, ... in their previous order, in one transaction: either all of it
 // is stored or nothing. The issue log's open records go with their lines:
 // those of the deleted line are closed as returned on `ma`, those of the
-// renumbered lines take the new numbers (Kiadas::SorTorlesNaplo). Errors
-// throw AdatbazisHiba.
+// renumbered lines take the new numbers (Kiadas::SorTorlesNaplo); the
+// revision history likewise, the deleted line's history deleted
+// (Revizio::SorTorles). Errors throw AdatbazisHiba.
 void SorTorlesSzamozassal(Kapcsolat& k, int terv, const QVariant& sor,
                           const QDate& ma = QDate::currentDate());

@@ -14,6 +14,7 @@
 #include "data/motor/mappazar.h"
 #include "data/motor/motorhiba.h"
 #include "data/motor/sorolvaso.h"
+#include "data/sema/sema.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -173,11 +174,12 @@ public:
     // Maintenance, with the folder to itself. Rebuilds a table with its
     // stored indexes anew: the rows copied into a fresh table with the
     // primary key on `kulcs`, then the named case-insensitive index on
-    // `indexOszlop` (none when `index` is empty); keys never reused stay
-    // so. All or nothing: a missing table or rows that break the key throw
-    // AdatbazisHiba and leave the table as it was.
+    // `indexOszlop` (none when `index` is empty) and the plain `indexek`;
+    // keys never reused stay so. All or nothing: a missing table or rows
+    // that break the key throw AdatbazisHiba and leave the table as it was.
     virtual void tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
-                               const QString& index, const QString& indexOszlop) = 0;
+                               const QString& index, const QString& indexOszlop,
+                               const QList<Sema::Index>& indexek) = 0;
     // The engine's check of the whole database: empty when sound, otherwise
     // what it found.
     virtual QString epsegHiba(QSqlDatabase& db) = 0;

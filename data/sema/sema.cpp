@@ -47,7 +47,8 @@ QList<Tabla> epit() {
                 szoveg("pausz", 50), szoveg("irata4", 50), szoveg("irata5", 50),
                 szoveg("megjegyzes", 255), datum("dat_tkiad"), datum("dat_lkiad"),
                 szoveg("tkiadva", 20), szoveg("lkiadva", 20), szoveg("tbent", 1),
-                szoveg("lbent", 1), egesz("tervkiad"), szoveg("kiadni", 1)},
+                szoveg("lbent", 1), egesz("tervkiad"), szoveg("kiadni", 1),
+                szoveg("revizio", RevizioSzelesseg)},
                {"terv", "sor"},
                {},
                {}};
@@ -55,10 +56,29 @@ QList<Tabla> epit() {
                "tervkiad.DB",
                {ai("tervkiad"), egesz("terv"), egesz("sor"), datum("dat_kiad"), datum("dat_vissza"),
                 szoveg("kint", 1), szoveg("kinek", 50), szoveg("ezterv", 1),
-                szoveg("megjegyzes", 255), szoveg("engedelyezo", 75)},
+                szoveg("megjegyzes", 255), szoveg("engedelyezo", 75),
+                szoveg("revizio", RevizioSzelesseg)},
                {"tervkiad"},
                {},
-               {}};
+               {},
+               // What is out, by line: the outstanding items, the returns,
+               // the superseded copies.
+               {{"idx_tervkiad_kint", {"kint", "terv", "sor"}}}};
+    // Every revision ever given to a line, a mark perhaps more than once.
+    t << Tabla{"terv_sor_rev",
+               "terv_sor_rev.DB",
+               {ai("terv_sor_rev"),
+                egesz("terv"),
+                egesz("sor"),
+                szoveg("revizio", RevizioSzelesseg),
+                datum("datum"),
+                szoveg("megjegyzes", 255),
+                szoveg("felhasznalo", FelhasznaloSzelesseg),
+                {"rogzitve", Tipus::DatumIdo, 0}},
+               {"terv_sor_rev"},
+               {},
+               {},
+               {{"idx_terv_sor_rev_sor", {"terv", "sor"}}}};
     Tabla ugyfel{"ugyfel",
                  "ugyfel.DB",
                  {ai("Ugyfel"), szoveg("Ugyfel_nev", 100), szoveg("Telefon", 20), szoveg("Fax", 20),
@@ -154,6 +174,15 @@ QString NevIndexSql(const Tabla& t) {
         return {};
     return QStringLiteral("CREATE INDEX %1 ON %2 (%3 COLLATE NOCASE);")
         .arg(t.nevIndex, t.nev, t.nevOszlop);
+}
+
+QStringList IndexSqlek(const Tabla& t, bool haNincs) {
+    QStringList l;
+    for (const Index& i : t.indexek)
+        l << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4);")
+                 .arg(haNincs ? QStringLiteral("IF NOT EXISTS ") : QString(), i.nev, t.nev,
+                      i.oszlopok.join(QStringLiteral(", ")));
+    return l;
 }
 
 } // namespace Sema

@@ -1,7 +1,8 @@
 #pragma once
 
-// The fourteen tables of a data folder: names, columns, types, widths,
-// primary keys and the named case-insensitive name indexes.
+// The fifteen tables of a data folder: names, columns, types, widths,
+// primary keys, the named case-insensitive name indexes and the other
+// indexes a table's reads need.
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,12 @@ struct Oszlop {
     int szelesseg = 0; // for Szoveg
 };
 
+// An index over one or more columns in their plain order.
+struct Index {
+    QString nev;
+    QStringList oszlopok;
+};
+
 struct Tabla {
     QString nev;     // as SQL names it
     QString fajlNev; // the name the programs open it by ("terv.db")
@@ -31,6 +38,7 @@ struct Tabla {
     QStringList kulcs; // primary key columns
     QString nevIndex;  // named case-insensitive index, or empty
     QString nevOszlop; // the column of that index
+    QList<Index> indexek = {};
 };
 
 // Every table, in the order of the schema.
@@ -47,6 +55,12 @@ QString TipusSql(const Oszlop& o);
 QString LetrehozoSql(const Tabla& t);
 // The statement that creates the table's name index, or empty.
 QString NevIndexSql(const Tabla& t);
+// The statements that create the table's other indexes (none when it has
+// none), in the local SQL dialect; `haNincs` makes each only when missing.
+QStringList IndexSqlek(const Tabla& t, bool haNincs = false);
+
+// Width of a revision mark ("A", "B", "01", "P2").
+constexpr int RevizioSzelesseg = 10;
 
 // Width of the user name and of the stored password (a password hash).
 constexpr int FelhasznaloSzelesseg = 20;

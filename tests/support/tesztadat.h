@@ -22,8 +22,8 @@ int Szam(Kapcsolat& k, const QString& sql, const QVariantMap& parameterek = {});
 // of `mezok`; {"<none>"} without a row.
 QStringList Rekord(Kapcsolat& k, const QString& sql, const QStringList& mezok);
 
-// The names of the name indexes (idx_…) of the connection's database, in
-// order, on either engine.
+// The names of the indexes named idx_… (the name indexes and the others the
+// schema makes) of the connection's database, in order, on either engine.
 QStringList NevIndexek(Kapcsolat& k);
 
 // Every record of the schema's tables, table by table in key order, each as

@@ -461,7 +461,8 @@ std::unique_ptr<EredmenyTar> PgMotor::eredmenyTar(QSqlDatabase& db, const QStrin
 }
 
 void PgMotor::tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
-                            const QString& index, const QString& indexOszlop) {
+                            const QString& index, const QString& indexOszlop,
+                            const QList<Sema::Index>& indexek) {
     // The server keeps its keys and never lets a row break them; a rebuild
     // renews the table's indexes, the name index with the Hungarian order.
     QString nev;
@@ -487,6 +488,14 @@ void PgMotor::tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStrin
             futtatVagyHiba(
                 db,
                 QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(index, SqlNev(nev), indexOszlop));
+        }
+        for (const Sema::Index& i : indexek) {
+            QStringList o;
+            for (const QString& oszlop : i.oszlopok)
+                o << SqlNev(oszlop.toLower());
+            futtatVagyHiba(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(i.nev));
+            futtatVagyHiba(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                   .arg(i.nev, SqlNev(nev), o.join(QLatin1Char(','))));
         }
         futtatVagyHiba(db, QStringLiteral("REINDEX TABLE %1").arg(SqlNev(nev)));
         szerkezetValtozott(db, nev);

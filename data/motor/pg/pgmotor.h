@@ -27,7 +27,8 @@ public:
     std::unique_ptr<SorOlvaso> olvaso(QSqlDatabase& db, const QString& motorSql) override;
     std::unique_ptr<EredmenyTar> eredmenyTar(QSqlDatabase& db, const QString& motorSql) override;
     void tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
-                       const QString& index, const QString& indexOszlop) override;
+                       const QString& index, const QString& indexOszlop,
+                       const QList<Sema::Index>& indexek) override;
     QString epsegHiba(QSqlDatabase& db) override;
     void tomorit(QSqlDatabase& db) override;
     void kulcsSzamlalo(QSqlDatabase& db, const QString& tabla, qint64 ertek) override;

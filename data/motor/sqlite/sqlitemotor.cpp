@@ -434,7 +434,8 @@ void SqliteMotor::szerkezetValtozott(QSqlDatabase& db, const QString& tabla) {
 }
 
 void SqliteMotor::tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
-                                const QString& index, const QString& indexOszlop) {
+                                const QString& index, const QString& indexOszlop,
+                                const QList<Sema::Index>& indexek) {
     futtatVagyHiba(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         QSqlQuery q(db);
@@ -510,6 +511,13 @@ void SqliteMotor::tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QS
         if (!index.isEmpty())
             futtatVagyHiba(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3 COLLATE NOCASE)")
                                    .arg(SqlNev(index), SqlNev(nev), SqlNev(indexOszlop)));
+        for (const Sema::Index& i : indexek) {
+            QStringList o;
+            for (const QString& oszlop : i.oszlopok)
+                o << SqlNev(oszlop);
+            futtatVagyHiba(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                   .arg(SqlNev(i.nev), SqlNev(nev), o.join(QLatin1Char(','))));
+        }
         szerkezetValtozott(db, nev);
         futtatVagyHiba(db, QStringLiteral("COMMIT"));
     } catch (...) {

@@ -32,7 +32,8 @@ public:
         return Motor::literal(db, v);
     }
     void tablaUjraepit(QSqlDatabase& db, const QString& tabla, const QStringList& kulcs,
-                       const QString& index, const QString& indexOszlop) override;
+                       const QString& index, const QString& indexOszlop,
+                       const QList<Sema::Index>& indexek) override;
     QString epsegHiba(QSqlDatabase& db) override;
     void tomorit(QSqlDatabase& db) override;
     void kulcsSzamlalo(QSqlDatabase& db, const QString& tabla, qint64 ertek) override;
