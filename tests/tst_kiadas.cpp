@@ -1981,7 +1981,7 @@ void TstKiadas::sorTorlesKintLevoPapirral() {
 
 namespace {
 
-void RevizioAd(Kapcsolat& k, int terv, QList<int> sorok, const QString& jel) {
+void RevizioAd(Kapcsolat& k, int terv, const QList<int>& sorok, const QString& jel) {
     Revizio::Uj(k, terv, sorok, {jel, QDate::currentDate(), QString(), QStringLiteral("anna")});
 }
 
