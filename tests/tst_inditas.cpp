@@ -516,6 +516,16 @@ void TstInditas::kapcsolodasEsZar() {
     QCOMPARE(masik.zar(forras, AdatZar::Mod::Kizarolagos), AdatZar::Eredmeny::Kesz);
     masik.felold();
 
+    // Let go means at once: the tool started the moment a program ends finds
+    // the lock free, time after time.
+    for (int i = 0; i < 20; ++i) {
+        AdatZar program;
+        QCOMPARE(program.zar(forras, AdatZar::Mod::Megosztott), AdatZar::Eredmeny::Kesz);
+        program.felold();
+        QCOMPARE(masik.zar(forras, AdatZar::Mod::Kizarolagos), AdatZar::Eredmeny::Kesz);
+        masik.felold();
+    }
+
     // A folder without a database: the error, and no lock file left in it.
     if (forras.szerveren())
         return;

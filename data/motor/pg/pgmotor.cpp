@@ -553,8 +553,13 @@ public:
     ~SzerverZar() override {
         {
             QSqlDatabase d = QSqlDatabase::database(m_kapcsolat, false);
-            if (d.isOpen())
-                d.close(); // the server lets go of a session's locks with it
+            if (d.isOpen()) {
+                // Let go before closing: a closed session's locks are freed
+                // only when its server process has ended, a moment later, and
+                // a program taking the lock right after would find it held.
+                QSqlQuery(d).exec(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+                d.close();
+            }
         }
         QSqlDatabase::removeDatabase(m_kapcsolat);
     }
