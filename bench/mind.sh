@@ -16,7 +16,7 @@ bench="${PELVANO_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/bui
 dir="$1"
 shift
 [ -f "$dir/pelvano.sqlite" ] || { echo "no data folder: $dir" >&2; exit 2; }
-programs=(bench_tervlista bench_kiadas bench_keres bench_sql bench_export bench_riport)
+programs=(bench_tervlista bench_kiadas bench_revizio bench_keres bench_sql bench_export bench_riport)
 [ $# -eq 0 ] && programs+=(bench_archivalas)
 
 printf '| %-60s | %13s | %-8s | %13s | %6s |\n' operation ours tool "tool's" ratio

@@ -22,6 +22,7 @@
 
 #include "common/hiba.h"
 #include "data/adatmappa.h"
+#include "data/elavultpeldanyok.h"
 #include "data/kapcsolat.h"
 #include "data/motor/sqlite/sqlitemotor.h"
 
@@ -610,13 +611,23 @@ struct Kiadas {
     std::uint16_t kinek;
     char ezterv;
     bool kint;
-    bool csoport; // a record of the sample's group issue
+    bool csoport;     // a record of the sample's group issue
+    std::uint8_t rev; // a drawing set's revision when it went out (0: none)
 };
 
 struct Sor {
     int elsoKiadas; // index into the issues
     int kiadasok;
+    int elsoRev = 0; // index into the revisions' days
+    std::uint8_t revek = 0;
 };
+
+// A revision's mark: "A", "B" … or, in a plan that numbers them, "01", "02" …
+Szoveg RevJel(int n, bool szamozott) {
+    if (n == 0)
+        return {};
+    return szamozott ? Fmt("%02d", n) : Szoveg(1, char('A' + n - 1));
+}
 
 // Splits `osszes` into `n` uneven parts: lognormal weights, some zero.
 std::vector<int> Eloszt(Veletlen& r, int n, qint64 osszes, double nulla, double szoras) {
@@ -874,6 +885,49 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
             return y.csoport;
         return a < c;
     });
+    // Revisions, from a generator of their own so that everything else of
+    // an office stays as it was: most lines at "A" or none, some at "B" to
+    // "D", a plan in ten numbering them; each drawing set went out at the
+    // revision of its day, and a few of those still out went out before the
+    // line's latest revision.
+    std::vector<int> revNapok;
+    std::vector<char> szamozott(static_cast<std::size_t>(nTerv));
+    {
+        Veletlen rv(20261213);
+        std::size_t si = 0;
+        for (int ti = 0; ti < nTerv; ++ti) {
+            const Terv& t = tervek[std::size_t(ti)];
+            szamozott[std::size_t(ti)] = rv.esely(0.1);
+            for (int s = 1; s <= t.sorok; ++s, ++si) {
+                Sor& sor = sorok[si];
+                const double u = rv.tort();
+                const int revDb = u < 0.35 ? 0 : u < 0.85 ? 1 : u < 0.93 ? 2 : u < 0.98 ? 3 : 4;
+                const Kiadas* utolso =
+                    sor.kiadasok > 0 ? &kiadasok[std::size_t(sor.elsoKiadas + sor.kiadasok - 1)]
+                                     : nullptr;
+                const bool kintTerv = utolso && utolso->kint && utolso->ezterv == 'T';
+                const bool elavult = kintTerv && revDb > 0 && utolso->kiad < KiadasVege &&
+                                     rv.esely(Minta ? 0.15 : 0.05);
+                // The set still out went out at the latest revision, or, when
+                // superseded, before it.
+                const int vege = kintTerv ? utolso->kiad : KiadasVege;
+                sor.elsoRev = int(revNapok.size());
+                sor.revek = std::uint8_t(revDb);
+                for (int i = 0; i < revDb; ++i)
+                    revNapok.push_back(elavult && i + 1 == revDb
+                                           ? rv.kozott(utolso->kiad + 1, KiadasVege)
+                                           : rv.kozott(std::min(t.datum, vege), vege));
+                std::sort(revNapok.begin() + sor.elsoRev, revNapok.end());
+                for (int i = 0; i < sor.kiadasok; ++i) {
+                    Kiadas& kd = kiadasok[std::size_t(sor.elsoKiadas + i)];
+                    if (kd.ezterv != 'T')
+                        continue;
+                    const auto eleje = revNapok.begin() + sor.elsoRev;
+                    kd.rev = std::uint8_t(std::upper_bound(eleje, eleje + revDb, kd.kiad) - eleje);
+                }
+            }
+        }
+    }
     std::vector<qint64> kiadasKulcs(kiadasok.size());
     ora.lap("planning in memory");
 
@@ -938,7 +992,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
     {
         Utasitas be(h,
                     "INSERT INTO tervkiad (terv, sor, dat_kiad, dat_vissza, kint, kinek, ezterv, "
-                    "megjegyzes, engedelyezo) VALUES (?,?,?,?,?,?,?,?,?)");
+                    "megjegyzes, engedelyezo, revizio) VALUES (?,?,?,?,?,?,?,?,?,?)");
         Koteg koteg(k);
         for (std::size_t i = 0; i < sorrend.size(); ++i) {
             const Kiadas& kd = kiadasok[std::size_t(sorrend[i])];
@@ -957,6 +1011,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
                 be.szoveg(8, r.esely(0.1) ? r.valaszt(KiadasMegjegyzesek) : Szoveg());
                 be.szoveg(9, r.esely(0.9) ? r.valaszt(engedelyezok) : Szoveg());
             }
+            be.szoveg(10, RevJel(kd.rev, szamozott[std::size_t(kd.terv)]));
             kiadasKulcs[std::size_t(sorrend[i])] = be.futtat();
             koteg.lepes();
         }
@@ -967,7 +1022,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
     {
         Utasitas be(h, "INSERT INTO terv_sor (terv, sor, reszmuvelet, rajzszam, pausz, irata4, "
                        "irata5, megjegyzes, dat_tkiad, dat_lkiad, tkiadva, lkiadva, tbent, lbent, "
-                       "tervkiad, kiadni) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                       "tervkiad, kiadni, revizio) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         Koteg koteg(k);
         std::size_t si = 0;
         for (const Terv& t : tervek) {
@@ -1009,6 +1064,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
                 be.szoveg(16, !tKint && r.esely(Minta ? 0.05 : 0.005)
                                   ? "I"
                                   : (voltTerv ? "N" : Szoveg()));
+                be.szoveg(17, RevJel(sor.revek, szamozott[std::size_t(&t - tervek.data())]));
                 be.futtat();
                 koteg.lepes();
             }
@@ -1016,6 +1072,43 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
         koteg.vege();
     }
     ora.lap("plan lines");
+
+    {
+        static const std::vector<Szoveg> megjegyzesek = {"",
+                                                         "",
+                                                         "",
+                                                         "Megrendelői észrevételek átvezetve",
+                                                         "Statikai módosítás",
+                                                         "Hatósági hiánypótlás",
+                                                         "Méretjavítás",
+                                                         "Kiviteli részletek pontosítva"};
+        static const std::vector<Szoveg> felhasznalok = {"kovacs.anna", "szabo.peter", "toth.eva",
+                                                         "nagy.gabor"};
+        Veletlen rm(20261214);
+        Utasitas be(h, "INSERT INTO terv_sor_rev (terv, sor, revizio, datum, megjegyzes, "
+                       "felhasznalo, rogzitve) VALUES (?,?,?,?,?,?,?)");
+        Koteg koteg(k);
+        std::size_t si = 0;
+        for (std::size_t ti = 0; ti < tervek.size(); ++ti)
+            for (int s = 1; s <= tervek[ti].sorok; ++s, ++si) {
+                const Sor& sor = sorok[si];
+                for (int i = 0; i < sor.revek; ++i) {
+                    const int nap = revNapok[std::size_t(sor.elsoRev + i)];
+                    be.kulcs(1, tervek[ti].kulcs);
+                    be.kulcs(2, s);
+                    be.szoveg(3, RevJel(i + 1, szamozott[ti]));
+                    be.szoveg(4, datum(nap));
+                    be.szoveg(5, rm.valaszt(megjegyzesek));
+                    be.szoveg(6, rm.valaszt(felhasznalok));
+                    be.szoveg(7, datum(nap) +
+                                     Fmt(" %02d:%02d:00", rm.kozott(8, 17), rm.kozott(0, 59)));
+                    be.futtat();
+                    koteg.lepes();
+                }
+            }
+        koteg.vege();
+    }
+    ora.lap("line revisions");
 }
 
 } // namespace
@@ -1049,13 +1142,16 @@ int main(int argc, char** argv) {
             k.nyit(b.mappa);
             Feltolt(k, b);
             std::printf("Records:\n");
-            for (const char* t : {"ugyfel", "tipus", "tervezo", "szakag", "tervfajta",
-                                  "tervszakasz", "irsz", "terv", "terv_sor", "tervkiad"}) {
+            for (const char* t :
+                 {"ugyfel", "tipus", "tervezo", "szakag", "tervfajta", "tervszakasz", "irsz",
+                  "terv", "terv_sor", "tervkiad", "terv_sor_rev"}) {
                 QSqlQuery q =
                     k.sql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)));
                 q.next();
                 std::printf("  %-12s %10lld\n", t, q.value(0).toLongLong());
             }
+            std::printf("Superseded copies out: %lld\n",
+                        static_cast<long long>(ElavultPeldanyok::Olvas(k).size()));
             k.zar();
         }
         std::printf("Database size: %.1f MB\n",

@@ -15,6 +15,7 @@ export PELVANO_BUILD_DIR="$build"
 EGYIDEJU_MP=2 "$(dirname "${BASH_SOURCE[0]}")/mind.sh" "$work/iroda" >"$work/tabla.txt"
 cat "$work/tabla.txt"
 for mi in "plan list: open plan list" "issue browser opened" "detailed search" \
+  "superseded copies of the office" "new revision stored on 1 line" \
   "free SQL" "SzovegExport of the issue log" "plan list report" "archive of the data folder" \
   "workstations issuing and returning at once (nothing lost or doubled)"; do
   grep -qF "$mi" "$work/tabla.txt" || { echo "missing from the table: $mi" >&2; exit 1; }

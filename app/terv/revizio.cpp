@@ -6,6 +6,7 @@
 #include "data/ertekszoveg.h"
 #include "data/kapcsolat.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -98,42 +99,47 @@ void Uj(Kapcsolat& k, int terv, const QList<int>& sorok, const UjRevizio& adat,
     if (l.isEmpty())
         throw RevizioElutasitva(QStringLiteral("Nincs kiválasztott sor."));
     const bool egy = l.size() == 1;
+    QStringList szamok;
+    for (int sor : l)
+        szamok << QString::number(sor);
+    const QString soraiSql =
+        QStringLiteral(" FROM terv_sor WHERE terv=:terv AND sor IN (%1)").arg(szamok.join(u','));
+    const QString megjegyzes = Seged::KarakterEleje(adat.megjegyzes, MegjegyzesSzel);
+    const QString felhasznalo = Seged::KarakterEleje(adat.felhasznalo, Sema::FelhasznaloSzelesseg);
 
     Tranzakcio t(k);
     // Every line is read, and held until the end, before anything is
-    // written: a refusal stores nothing for any of them.
+    // written: a refusal stores nothing for any of them. The lines are read,
+    // given their history rows and their marks by one statement each,
+    // however many they are.
+    QHash<int, QString> jelenlegi;
+    QSqlQuery q = k.sql(k.sorZarral(QStringLiteral("SELECT sor, revizio") + soraiSql),
+                        {{QStringLiteral("terv"), terv}});
+    while (q.next())
+        jelenlegi.insert(q.value(0).toInt(), q.value(1).toString());
     for (int sor : l) {
-        QSqlQuery q =
-            k.sql(k.sorZarral(QStringLiteral("SELECT revizio FROM terv_sor WHERE terv=:terv AND "
-                                             "sor=:sor")),
-                  {{QStringLiteral("terv"), terv}, {QStringLiteral("sor"), sor}});
         const QString nev =
             egy ? QStringLiteral("A sor") : QStringLiteral("A %1. sor").arg(SorSzoveg(sor));
-        if (!q.next())
+        const auto it = jelenlegi.constFind(sor);
+        if (it == jelenlegi.cend())
             throw RevizioElutasitva(nev + QStringLiteral(" időközben törlődött."));
-        if (!ElavultPeldanyok::Elavult(q.value(0).toString(), jel))
+        if (!ElavultPeldanyok::Elavult(*it, jel))
             throw RevizioElutasitva(nev +
                                     QStringLiteral(" jelenlegi revíziója már „%1”.").arg(jel));
     }
-    const QString megjegyzes = Seged::KarakterEleje(adat.megjegyzes, MegjegyzesSzel);
-    const QString felhasznalo = Seged::KarakterEleje(adat.felhasznalo, Sema::FelhasznaloSzelesseg);
-    for (int sor : l) {
-        const QVariantMap p{{QStringLiteral("terv"), terv},
-                            {QStringLiteral("sor"), sor},
-                            {QStringLiteral("jel"), jel},
-                            {QStringLiteral("datum"), DatumSzoveg(adat.datum)},
-                            {QStringLiteral("megj"), megjegyzes},
-                            {QStringLiteral("felh"), felhasznalo},
-                            {QStringLiteral("most"), DatumIdoSzoveg(most)}};
-        k.sql(QStringLiteral("INSERT INTO terv_sor_rev (terv, sor, revizio, datum, megjegyzes, "
-                             "felhasznalo, rogzitve) VALUES (:terv, :sor, :jel, :datum, :megj, "
-                             ":felh, :most)"),
-              p);
-        k.sql(QStringLiteral("UPDATE terv_sor SET revizio=:jel WHERE terv=:terv AND sor=:sor"),
-              {{QStringLiteral("terv"), terv},
-               {QStringLiteral("sor"), sor},
-               {QStringLiteral("jel"), jel}});
-    }
+    k.sql(QStringLiteral("INSERT INTO terv_sor_rev (terv, sor, revizio, datum, megjegyzes, "
+                         "felhasznalo, rogzitve) SELECT terv, sor, :jel, :datum, :megj, :felh, "
+                         ":most") +
+              soraiSql + QStringLiteral(" ORDER BY sor"),
+          {{QStringLiteral("terv"), terv},
+           {QStringLiteral("jel"), jel},
+           {QStringLiteral("datum"), DatumSzoveg(adat.datum)},
+           {QStringLiteral("megj"), megjegyzes},
+           {QStringLiteral("felh"), felhasznalo},
+           {QStringLiteral("most"), DatumIdoSzoveg(most)}});
+    k.sql(QStringLiteral("UPDATE terv_sor SET revizio=:jel WHERE terv=:terv AND sor IN (%1)")
+              .arg(szamok.join(u',')),
+          {{QStringLiteral("terv"), terv}, {QStringLiteral("jel"), jel}});
     t.kesz();
 }
 
