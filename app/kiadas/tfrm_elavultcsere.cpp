@@ -85,7 +85,7 @@ Tfrm_ElavultCsere::Tfrm_ElavultCsere(Kapcsolat& k, int terv, const QString& kine
     lstSorok->verticalHeader()->setVisible(false);
     lstSorok->verticalHeader()->setDefaultSectionSize(18);
     int o = 0;
-    for (int w : {120, 80, 32, 110, 70, 80})
+    for (int w : {120, 70, 32, 110, 65, 95})
         lstSorok->setColumnWidth(o++, w);
 
     lblOsszeg = new QLabel(this);
