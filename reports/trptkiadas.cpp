@@ -2,11 +2,13 @@
 
 #include "data/ertekszoveg.h"
 #include "data/kapcsolat.h"
-#include "data/kiadasnaplo.h"
 #include "reports/riportkimenet.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 using Riport::Betu;
 using Riport::Elem;
@@ -21,7 +23,19 @@ const Betu Felkover = Riport::TahomaFelkover(9);
 const Betu Sima = Riport::Tahoma(9);
 
 // The values of a record, by index.
-enum Mezo { Sorszam, Datum, Kinek, Engedelyezo, Tervszam, Cim, Sor, Reszmuvelet, Megjegyzes };
+enum Mezo {
+    Sorszam,
+    Datum,
+    Kinek,
+    Engedelyezo,
+    Tervszam,
+    Cim,
+    Sor,
+    Reszmuvelet,
+    Megjegyzes,
+    Rajzszam,
+    MezoDb
+};
 
 QString Nullas(const QVariant& v, int jegy) {
     return v.isNull() ? QString() : QStringLiteral("%1").arg(v.toInt(), jegy, 10, QLatin1Char('0'));
@@ -77,13 +91,17 @@ Sav CsoportFej() {
     return s;
 }
 
+// A line: its number and sub-task, beneath them its drawing number with the
+// revision.
 Sav Reszlet() {
     Sav s;
-    s.magassag = 6.6;
+    s.magassag = 11.9;
     s.ezustAlul = Riport::VekonyVonal;
     s.elemek << Elem::Szoveg(0, 1.3, 37.4, QStringLiteral("részművelet"), Dolt)
              << Elem::Mezo(41.0, 1.3, 6.9, Sor, Felkover)
-             << Elem::Mezo(50.3, 1.3, 133.9, Reszmuvelet, Felkover);
+             << Elem::Mezo(50.3, 1.3, 133.9, Reszmuvelet, Felkover)
+             << Elem::Szoveg(0, 6.6, 37.4, QStringLiteral("rajzszám"), Dolt)
+             << Elem::Mezo(50.3, 6.6, 133.9, Rajzszam, Felkover);
     return s;
 }
 
@@ -139,40 +157,141 @@ Sav Lablec(const QString& cim, const QDateTime& nyomtatva) {
     return s;
 }
 
-} // namespace
+// A record of the sheet: its values, and what tells its issue.
+struct Rekord {
+    int kulcs = 0;
+    int terv = 0;
+    QString engedelyezo;
+    QStringList e;
+};
 
-Riport::Dokumentum Lap(Kapcsolat& k, const LapKod::Tartomany& kulcsok,
-                       const Oldalkeret::Tulajdonos& tulajdonos, const QDateTime& nyomtatva) {
-    Riport::Dokumentum d;
-    d.cim = QStringLiteral("Lista nyomtatás");
-    d.azonosito = QStringLiteral("qrLista");
-    d.fejlec = Fejlec(tulajdonos, LapKod::Szoveg(kulcsok));
-    d.lablec = Lablec(d.cim, nyomtatva);
-
-    QSqlQuery q = k.sql(Kiadas::NaploSql(QStringLiteral("tervkiad.tervkiad>=:kulcs")),
-                        {{QStringLiteral("kulcs"), kulcsok.elso}});
+// The log records of condition `feltetel` with their plans and lines (the
+// issue log's query with the line's drawing number), in key order; an
+// exchanged record's revision with the one it replaced (`regi`, by key).
+QList<Rekord> Rekordok(Kapcsolat& k, const QString& feltetel, const QVariantMap& p,
+                       const QHash<int, QString>& regi = {}) {
+    QSqlQuery q =
+        k.sql(QStringLiteral("SELECT tervkiad.*, terv.tervszam, terv.cim, terv_sor.reszmuvelet, "
+                             "terv_sor.rajzszam FROM tervkiad "
+                             "INNER JOIN terv ON (tervkiad.terv = terv.terv) "
+                             "INNER JOIN terv_sor ON (tervkiad.terv = terv_sor.terv) AND "
+                             "(tervkiad.sor = terv_sor.sor) WHERE %1 ORDER BY 1")
+                  .arg(feltetel),
+              p);
     const QSqlRecord r = q.record();
     const int iKulcs = r.indexOf(QStringLiteral("tervkiad")), iTerv = r.indexOf("terv"),
               iSor = r.indexOf("sor"), iDatum = r.indexOf("dat_kiad"), iKinek = r.indexOf("kinek"),
               iEngedelyezo = r.indexOf("engedelyezo"), iMegjegyzes = r.indexOf("megjegyzes"),
               iTervszam = r.indexOf("tervszam"), iCim = r.indexOf("cim"),
-              iReszmuvelet = r.indexOf("reszmuvelet");
-    Riport::TorzsEpito torzs(d, Reszlet(), CsoportFej(), CsoportLab());
+              iReszmuvelet = r.indexOf("reszmuvelet"), iRajzszam = r.indexOf("rajzszam"),
+              iRevizio = r.indexOf("revizio");
+    QList<Rekord> l;
     while (q.next()) {
-        QStringList e(Megjegyzes + 1);
+        Rekord x;
+        x.kulcs = q.value(iKulcs).toInt();
+        x.terv = q.value(iTerv).toInt();
+        x.engedelyezo = q.value(iEngedelyezo).toString();
+        QStringList& e = x.e;
+        e.resize(MezoDb);
         e[Sorszam] = Nullas(q.value(iKulcs), 5);
         e[Datum] = Ertek::Szoveg(q.value(iDatum), OszlopFajta::Datum);
         e[Kinek] = q.value(iKinek).toString();
-        e[Engedelyezo] = q.value(iEngedelyezo).toString();
+        e[Engedelyezo] = x.engedelyezo;
         e[Tervszam] = q.value(iTervszam).toString();
         e[Cim] = q.value(iCim).toString();
         e[Sor] = Nullas(q.value(iSor), 2);
         e[Reszmuvelet] = q.value(iReszmuvelet).toString();
         e[Megjegyzes] = q.value(iMegjegyzes).toString();
-        torzs.rekord(e, q.value(iTerv).toString());
+        const QString rajzszam = q.value(iRajzszam).toString();
+        const QString revizio = q.value(iRevizio).toString();
+        const auto elozo = regi.constFind(x.kulcs);
+        e[Rajzszam] = elozo == regi.cend() ? RajzszamRevizio(rajzszam, revizio)
+                                           : RajzszamRevizio(rajzszam, *elozo, revizio);
+        l << x;
     }
+    return l;
+}
+
+// The sheet of records `rekordok` whose code names `kulcsok`.
+Riport::Dokumentum Dokumentum(const QList<Rekord>& rekordok, const LapKod::Tartomany& kulcsok,
+                              const Oldalkeret::Tulajdonos& tulajdonos,
+                              const QDateTime& nyomtatva) {
+    Riport::Dokumentum d;
+    d.cim = QStringLiteral("Lista nyomtatás");
+    d.azonosito = QStringLiteral("qrLista");
+    d.fejlec = Fejlec(tulajdonos, LapKod::Szoveg(kulcsok));
+    d.lablec = Lablec(d.cim, nyomtatva);
+    Riport::TorzsEpito torzs(d, Reszlet(), CsoportFej(), CsoportLab());
+    for (const Rekord& r : rekordok)
+        torzs.rekord(r.e, QString::number(r.terv));
     torzs.vege();
     return d;
+}
+
+// A mark as the sheet prints it, trailing spaces left off.
+QString Jel(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.left(n);
+}
+
+QString RevizioMellett(const QString& rajzszam, const QString& rev) {
+    const QString r = QStringLiteral("rev. ") + rev;
+    return rajzszam.isEmpty() ? r : rajzszam + QStringLiteral("  ") + r;
+}
+
+} // namespace
+
+QString RajzszamRevizio(const QString& rajzszam, const QString& revizio) {
+    const QString rajz = rajzszam.trimmed(), rev = Jel(revizio).trimmed();
+    return rev.isEmpty() ? rajz : RevizioMellett(rajz, rev);
+}
+
+QString RajzszamRevizio(const QString& rajzszam, const QString& regi, const QString& uj) {
+    const auto jel = [](const QString& s) {
+        const QString j = Jel(s).trimmed();
+        return j.isEmpty() ? QStringLiteral("(nincs)") : j;
+    };
+    return RevizioMellett(rajzszam.trimmed(), jel(regi) + QStringLiteral(" → ") + jel(uj));
+}
+
+Riport::Dokumentum Lap(Kapcsolat& k, const LapKod::Tartomany& kulcsok,
+                       const Oldalkeret::Tulajdonos& tulajdonos, const QDateTime& nyomtatva) {
+    return Dokumentum(Rekordok(k, QStringLiteral("tervkiad.tervkiad>=:kulcs"),
+                               {{QStringLiteral("kulcs"), kulcsok.elso}}),
+                      kulcsok, tulajdonos, nyomtatva);
+}
+
+QList<Riport::Dokumentum> CsereLapok(Kapcsolat& k, const QList<CsereSor>& sorok,
+                                     const Oldalkeret::Tulajdonos& tulajdonos,
+                                     const QDateTime& nyomtatva) {
+    if (sorok.isEmpty())
+        return {};
+    QHash<int, QString> regi;
+    QStringList kulcsok;
+    for (const CsereSor& s : sorok) {
+        regi.insert(s.kulcs, s.regiRevizio);
+        kulcsok << QString::number(s.kulcs);
+    }
+    const QList<Rekord> rekordok =
+        Rekordok(k, QStringLiteral("tervkiad.tervkiad IN (%1)").arg(kulcsok.join(QLatin1Char(','))),
+                 {}, regi);
+    // The issues among them, in the order of their first records.
+    QList<QList<Rekord>> kiadasok;
+    for (const Rekord& r : rekordok) {
+        auto i = std::find_if(kiadasok.begin(), kiadasok.end(), [&](const QList<Rekord>& x) {
+            return x.first().terv == r.terv && x.first().engedelyezo == r.engedelyezo;
+        });
+        if (i == kiadasok.end())
+            kiadasok << QList<Rekord>{r};
+        else
+            *i << r;
+    }
+    QList<Riport::Dokumentum> l;
+    for (const QList<Rekord>& x : kiadasok)
+        l << Dokumentum(x, {x.first().kulcs, x.last().kulcs}, tulajdonos, nyomtatva);
+    return l;
 }
 
 } // namespace TrptKiadas
@@ -181,4 +300,11 @@ void PrintKiadas(Kapcsolat& k, const LapKod::Tartomany& kulcsok, QWidget* szulo)
     const Riport::Dokumentum d =
         TrptKiadas::Lap(k, kulcsok, Oldalkeret::TulajdonosOlvas(k), QDateTime::currentDateTime());
     RiportKimenet::Elonezet(d, szulo);
+}
+
+void PrintCsere(Kapcsolat& k, const QList<TrptKiadas::CsereSor>& sorok, QWidget* szulo) {
+    const QList<Riport::Dokumentum> lapok = TrptKiadas::CsereLapok(
+        k, sorok, Oldalkeret::TulajdonosOlvas(k), QDateTime::currentDateTime());
+    for (const Riport::Dokumentum& d : lapok)
+        RiportKimenet::Elonezet(d, szulo);
 }

@@ -8,6 +8,7 @@
 #include "app/foablak/tfrm_main.h"
 #include "app/kiadas/kiadas.h"
 #include "app/kiadas/tfrm_csopkiad.h"
+#include "app/kiadas/tfrm_elavultcsere.h"
 #include "app/kiadas/tfrm_kiadbongeszo.h"
 #include "app/kiadas/tfrm_kintlevoseg.h"
 #include "app/kiadas/tfrm_kodvissza.h"
@@ -179,6 +180,14 @@ private slots:
     void sorTorlesKintLevoPapirral();
     void kiadasRevizioval();
     void elavultPeldanyok();
+    void kivetelezesiLapRevizio();
+    void elavultCsere();
+    void elavultCsereKihagyva_data();
+    void elavultCsereKihagyva();
+    void elavultCsereFoglalt();
+    void csereLapok();
+    void elavultCsereAblakbol();
+    void elavultCsereKintlevosegbol();
     void elavultSzokozokEsUresek();
 
 private:
@@ -844,7 +853,8 @@ void TstKiadas::kivetelezesiLapEgyTetel() {
     QCOMPARE(szovegek(d.torzs.at(0)),
              (QStringList{"tervet igénylő", "Nagy Péter", "engedélyező", "Kovács főmérnök",
                           "tervszám", "T-01", "tárgy", "Óvoda"}));
-    QCOMPARE(szovegek(d.torzs.at(1)), (QStringList{"részművelet", "03", "Részművelet 3"}));
+    QCOMPARE(szovegek(d.torzs.at(1)),
+             (QStringList{"részművelet", "03", "Részművelet 3", "rajzszám", "R-3"}));
     QCOMPARE(szovegek(d.torzs.at(2)), (QStringList{"tervdokumentáció azonosítása", "megjegyzés",
                                                    "első sor\r\nmásodik\r\n", "dátum", datum}));
     const QList<Riport::Lap> lapok = d.tordel();
@@ -853,7 +863,7 @@ void TstKiadas::kivetelezesiLapEgyTetel() {
     // Band heights and the page header's and footer's fixed parts.
     QCOMPARE(d.fejlec.magassag, 23.5);
     QCOMPARE(d.torzs.at(0).magassag, 22.5);
-    QCOMPARE(d.torzs.at(1).magassag, 6.6);
+    QCOMPARE(d.torzs.at(1).magassag, 11.9);
     QCOMPARE(d.torzs.at(2).magassag, 67.5);
     QCOMPARE(d.lablec.magassag, 74.1);
     // The band is a copy made by at(): kept while the pointer into it is.
@@ -2095,6 +2105,428 @@ void TstKiadas::elavultPeldanyok() {
     RevizioAd(*m_k, 3, {1}, QStringLiteral("A"));
     QCOMPARE(Elavultak(*m_k), QStringList{QStringLiteral("%1|T-03/1|Nagy Péter|→A").arg(t3)});
     Q_UNUSED(l1);
+}
+
+namespace {
+
+// Lines 1, 2 and 3 of plan 1 out at revision A (1 and 2 to Nagy Péter, 3 to
+// Kiss Anna with another authoriser), then moved on to B.
+struct ElavultAlap {
+    int t1 = 0, t2 = 0, t3 = 0;
+};
+ElavultAlap ElavultKiadasok(Kapcsolat& k) {
+    RevizioAd(k, 1, {1, 2, 3}, QStringLiteral("A"));
+    ElavultAlap a;
+    a.t1 = Kiadas::Kiad(k, 1, 1, KiadasFajta::Tervrajz, Adat());
+    a.t2 = Kiadas::Kiad(k, 1, 2, KiadasFajta::Tervrajz, Adat());
+    a.t3 = Kiadas::Kiad(k, 1, 3, KiadasFajta::Tervrajz,
+                        {QStringLiteral("Kiss Anna"), QStringLiteral("Szabó Éva"), {}});
+    RevizioAd(k, 1, {1, 2, 3}, QStringLiteral("B"));
+    return a;
+}
+
+// What an exchange did, as "holder: line old→new" and "holder: line skipped: why".
+QStringList CsereSorok(const QList<Kiadas::Csere>& l) {
+    QStringList s;
+    for (const Kiadas::Csere& c : l) {
+        for (const Kiadas::CsereTetel& t : c.csereltek)
+            s << QStringLiteral("%1: %2/%3 %4→%5")
+                     .arg(c.kinek, t.tervszam)
+                     .arg(t.sor)
+                     .arg(t.regiRevizio, t.ujRevizio);
+        for (const Kiadas::CsereKihagyva& k : c.kihagyottak)
+            s << QStringLiteral("%1: %2/%3 kihagyva: %4")
+                     .arg(c.kinek, k.peldany.tervszam)
+                     .arg(k.peldany.sor)
+                     .arg(k.ok);
+    }
+    return s;
+}
+
+// The texts of a band of a report.
+QStringList SavSzovegek(const Riport::Sav& s) {
+    QStringList l;
+    for (const Riport::Elem& e : s.elemek)
+        if (e.fajta == Riport::ElemFajta::Szoveg)
+            l << Riport::ElemSzoveg(e, s.ertekek);
+    return l;
+}
+
+// The drawing numbers an issue sheet prints, line by line ("03 R-3  rev. B").
+QStringList LapRajzszamai(const Riport::Dokumentum& d) {
+    QStringList l;
+    for (const Riport::Sav& s : d.torzs)
+        if (s.fajta == Riport::SavFajta::Reszlet) {
+            const QStringList t = SavSzovegek(s);
+            l << t.at(1) + QLatin1Char(' ') + t.at(4);
+        }
+    return l;
+}
+
+// The code an issue sheet carries.
+QString LapKodja(const Riport::Dokumentum& d) {
+    for (const Riport::Elem& e : d.fejlec.elemek)
+        if (e.fajta == Riport::ElemFajta::Kod)
+            return e.szoveg;
+    return {};
+}
+
+// Everything stored of line `sor` of plan 1 and of its log records.
+QStringList SorEsNaploja(Kapcsolat& k, int sor) {
+    QStringList l = SorAdat(k, 1, sor);
+    QSqlQuery q =
+        k.sql(QStringLiteral("SELECT tervkiad FROM tervkiad WHERE terv=1 AND sor=%1 ORDER BY 1")
+                  .arg(sor));
+    while (q.next())
+        l << NaploAdat(k, q.value(0).toInt()) << Naplorevizio(k, q.value(0).toInt());
+    return l;
+}
+
+} // namespace
+
+void TstKiadas::kivetelezesiLapRevizio() {
+    // The issue sheet prints the revision each copy went out as beside its
+    // drawing number, nothing added without one; single and group issue.
+    RevizioAd(*m_k, 1, {1}, QStringLiteral("A"));
+    RevizioAd(*m_k, 1, {3}, QStringLiteral("01"));
+    RevizioAd(*m_k, 1, {4}, QStringLiteral("P2"));
+    RevizioAd(*m_k, 3, {1}, QStringLiteral("B"));
+    const int egy = Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz, Adat());
+    QCOMPARE(LapRajzszamai(TrptKiadas::Lap(*m_k, {egy, egy}, {})),
+             QStringList{QStringLiteral("03 R-3  rev. 01")});
+    // Correspondence has no revision; a line without a drawing number
+    // prints its revision alone.
+    const int lev = Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Levelezes, Adat());
+    const int tervSor = Kiadas::Kiad(*m_k, 3, 1, KiadasFajta::Tervrajz, Adat());
+    QCOMPARE(LapRajzszamai(TrptKiadas::Lap(*m_k, {lev, lev}, {})),
+             (QStringList{"01 R-1", "01 rev. B"}));
+    QCOMPARE(LapRajzszamai(TrptKiadas::Lap(*m_k, {tervSor, tervSor}, {})),
+             QStringList{"01 rev. B"});
+    // The group issue: each line with its own, line 2 without any.
+    m_k->sql(QStringLiteral("UPDATE tervkiad SET kint='N'"));
+    m_k->sql(QStringLiteral("UPDATE terv_sor SET tbent='I', lbent='I'"));
+    const LapKod::Tartomany t = CsoportKiadas();
+    QVERIFY(t.elso > 0);
+    const Riport::Dokumentum d = TrptKiadas::Lap(*m_k, t, {});
+    QCOMPARE(LapRajzszamai(d), (QStringList{"01 R-1  rev. A", "02 R-2", "04 R-4  rev. P2"}));
+    // The drawing number stands beneath the sub-task, inside the band.
+    const Riport::Sav reszlet = d.torzs.at(1);
+    QCOMPARE(SavSzovegek(reszlet),
+             (QStringList{"részművelet", "01", "Részművelet 1", "rajzszám", "R-1  rev. A"}));
+    for (const Riport::Elem& e : reszlet.elemek)
+        QVERIFY(e.fent + e.mag <= reszlet.magassag);
+    // Marks as older data may hold them.
+    QCOMPARE(TrptKiadas::RajzszamRevizio(QStringLiteral("12-A-03 "), QStringLiteral("B   ")),
+             QStringLiteral("12-A-03  rev. B"));
+    QCOMPARE(TrptKiadas::RajzszamRevizio(QStringLiteral("12-A-03"), QStringLiteral("  ")),
+             QStringLiteral("12-A-03"));
+    QCOMPARE(TrptKiadas::RajzszamRevizio(QStringLiteral("12-A-03"), QString(), QStringLiteral("A")),
+             QStringLiteral("12-A-03  rev. (nincs) → A"));
+}
+
+void TstKiadas::elavultCsere() {
+    const ElavultAlap a = ElavultKiadasok(*m_k);
+    const QList<ElavultPeldanyok::Peldany> lista = ElavultPeldanyok::Olvas(*m_k, {}, 1);
+    QCOMPARE(lista.size(), 3);
+    // Line 2 comes back at the counter after the list was read.
+    Kiadas::Visszavesz(*m_k, 1, 2, KiadasFajta::Tervrajz);
+    const QStringList sor2 = SorEsNaploja(*m_k, 2);
+    const QDate nap(2031, 5, 6);
+    const QString napSzoveg = DatumSzoveg(nap);
+    QStringList irasok;
+    m_k->setFigyelo([&irasok](const QString& s) {
+        if (s.startsWith(QLatin1String("UPDATE")) || s.startsWith(QLatin1String("INSERT")) ||
+            s.startsWith(QLatin1String("DELETE")))
+            irasok << s.section(QLatin1Char(' '), 0, 2);
+    });
+    const QList<Kiadas::Csere> e = Kiadas::ElavultCsere(*m_k, lista, nap);
+    m_k->setFigyelo({});
+    QCOMPARE(CsereSorok(e),
+             (QStringList{"Kiss Anna: T-01/3 A→B", "Nagy Péter: T-01/1 A→B",
+                          "Nagy Péter: T-01/2 kihagyva: A tervrajz időközben visszajött."}));
+    // Each line exchanged with the writes of a return and then of an issue.
+    const QStringList egySor{"UPDATE terv_sor SET", "UPDATE tervkiad SET", "UPDATE terv_sor SET",
+                             "INSERT INTO tervkiad", "UPDATE terv_sor SET"};
+    QCOMPARE(irasok, egySor + egySor);
+
+    // The old copy returned on the day, the new one out to the same holder
+    // with the same authoriser at the current revision, the line naming it.
+    for (const auto& [regi, csere, kinek, engedelyezo] :
+         {std::tuple{a.t1, e.at(1).csereltek.at(0), QStringLiteral("Nagy Péter"),
+                     QStringLiteral("Kovács főmérnök")},
+          std::tuple{a.t3, e.at(0).csereltek.at(0), QStringLiteral("Kiss Anna"),
+                     QStringLiteral("Szabó Éva")}}) {
+        QCOMPARE(csere.regiKulcs, regi);
+        QVERIFY(csere.ujKulcs > a.t3);
+        QCOMPARE(NaploAdat(*m_k, regi).mid(3, 2),
+                 (QStringList{"dat_vissza=" + napSzoveg, "kint=N"}));
+        QCOMPARE(
+            NaploAdat(*m_k, csere.ujKulcs),
+            (QStringList{"terv=1", "sor=" + QString::number(csere.sor), "dat_kiad=" + napSzoveg,
+                         "dat_vissza=-", "kint=I", "kinek=" + kinek, "ezterv=T",
+                         "megjegyzes=Elavult példány cseréje\r\n", "engedelyezo=" + engedelyezo}));
+        QCOMPARE(Naplorevizio(*m_k, csere.ujKulcs), QStringLiteral("B"));
+        QCOMPARE(SorAdat(*m_k, 1, csere.sor),
+                 (QStringList{"tbent=N", "dat_tkiad=" + napSzoveg, "tkiadva=" + kinek, "lbent=I",
+                              "dat_lkiad=-", "lkiadva=-",
+                              "tervkiad=" + QString::number(csere.ujKulcs), "kiadni=N"}));
+    }
+    // The line passed over: nothing of it changed.
+    QCOMPARE(SorEsNaploja(*m_k, 2), sor2);
+    QVERIFY(Elavultak(*m_k).isEmpty());
+    QCOMPARE(Kiadas::CsereOsszegzes(e),
+             QStringLiteral("Kicserélve 2 példány:\r\n"
+                            "Kiss Anna – T-01, 03. sor, R-3: A → B\r\n"
+                            "Nagy Péter – T-01, 01. sor, R-1: A → B\r\n\r\n"
+                            "Kihagyva 1 példány:\r\n"
+                            "Nagy Péter – T-01, 02. sor, R-2: A tervrajz időközben visszajött."));
+    // Nothing superseded any more: an exchange does nothing.
+    QVERIFY(Kiadas::ElavultCsere(*m_k, QString(), 1).isEmpty());
+}
+
+void TstKiadas::elavultCsereKihagyva_data() {
+    QTest::addColumn<int>("eset");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("returned") << 0 << "A tervrajz időközben visszajött.";
+    QTest::newRow("returned and issued again")
+        << 1 << "A sor tervrajza időközben másik kiadással van kint.";
+    QTest::newRow("revision moved again")
+        << 2 << "A sor revíziója időközben ismét változott: B helyett C.";
+    QTest::newRow("revision back to the copy's")
+        << 3 << "A példány időközben már nem elavult: a sor revíziója ismét A.";
+    QTest::newRow("line deleted") << 4 << "A sor időközben törlődött.";
+    QTest::newRow("record closed by hand") << 5 << "A példány kiadása időközben lezárult.";
+}
+
+void TstKiadas::elavultCsereKihagyva() {
+    // A line that changed after the list was read is passed over with the
+    // reason and nothing of it stored; the other line of the same holder is
+    // exchanged.
+    QFETCH(int, eset);
+    QFETCH(QString, ok);
+    ElavultKiadasok(*m_k);
+    const QList<ElavultPeldanyok::Peldany> lista =
+        ElavultPeldanyok::Olvas(*m_k, QStringLiteral("Nagy Péter"), 1);
+    QCOMPARE(lista.size(), 2);
+    switch (eset) {
+    case 0:
+        Kiadas::Visszavesz(*m_k, 1, 2, KiadasFajta::Tervrajz);
+        break;
+    case 1:
+        Kiadas::Visszavesz(*m_k, 1, 2, KiadasFajta::Tervrajz);
+        Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz, Adat(QStringLiteral("Más")));
+        break;
+    case 2:
+        RevizioAd(*m_k, 1, {2}, QStringLiteral("C"));
+        break;
+    case 3:
+        RevizioAd(*m_k, 1, {2}, QStringLiteral("A"));
+        break;
+    case 4:
+        m_k->sql(QStringLiteral("DELETE FROM terv_sor WHERE terv=1 AND sor=2"));
+        break;
+    default:
+        m_k->sql(QStringLiteral("UPDATE tervkiad SET kint='N' WHERE terv=1 AND sor=2"));
+        break;
+    }
+    const QStringList sor2 = SorEsNaploja(*m_k, 2);
+    const int naplo = Teszt::Szam(*m_k, QStringLiteral("SELECT count(*) FROM tervkiad"));
+    const QList<Kiadas::Csere> e = Kiadas::ElavultCsere(*m_k, lista);
+    QCOMPARE(CsereSorok(e),
+             (QStringList{"Nagy Péter: T-01/1 A→B", "Nagy Péter: T-01/2 kihagyva: " + ok}));
+    QCOMPARE(SorEsNaploja(*m_k, 2), sor2);
+    QCOMPARE(Teszt::Szam(*m_k, QStringLiteral("SELECT count(*) FROM tervkiad")), naplo + 1);
+    QCOMPARE(Naplorevizio(*m_k, e.first().csereltek.first().ujKulcs), QStringLiteral("B"));
+}
+
+void TstKiadas::elavultCsereFoglalt() {
+    // While another workstation holds the database every line is passed
+    // over with the engine's sentence, nothing stored; once it let go the
+    // same list is exchanged.
+    const ElavultAlap a = ElavultKiadasok(*m_k);
+    const QList<ElavultPeldanyok::Peldany> lista = ElavultPeldanyok::Olvas(*m_k, {}, 1);
+    const int naplo = Teszt::Szam(*m_k, QStringLiteral("SELECT count(*) FROM tervkiad"));
+    {
+        const Teszt::Varakozas varakozas(300, [] {});
+        Teszt::MasikMunkaallomas masik(m_prog->forras(), 3000);
+        QVERIFY(masik.tartja());
+        const QList<Kiadas::Csere> e = Kiadas::ElavultCsere(*m_k, lista);
+        QCOMPARE(e.size(), 2);
+        int kihagyva = 0;
+        for (const Kiadas::Csere& c : e) {
+            QVERIFY(c.csereltek.isEmpty());
+            for (const Kiadas::CsereKihagyva& k : c.kihagyottak) {
+                ++kihagyva;
+                QVERIFY2(k.ok.startsWith(QStringLiteral("Az adatbázist most egy másik "
+                                                        "munkaállomás használja")),
+                         qPrintable(k.ok));
+            }
+        }
+        QCOMPARE(kihagyva, 3);
+        QVERIFY(masik.vege());
+    }
+    QCOMPARE(Teszt::Szam(*m_k, QStringLiteral("SELECT count(*) FROM tervkiad")), naplo);
+    QCOMPARE(NaploAdat(*m_k, a.t1).at(4), QStringLiteral("kint=I"));
+    QCOMPARE(
+        CsereSorok(Kiadas::ElavultCsere(*m_k, lista)),
+        (QStringList{"Kiss Anna: T-01/3 A→B", "Nagy Péter: T-01/1 A→B", "Nagy Péter: T-01/2 A→B"}));
+}
+
+void TstKiadas::csereLapok() {
+    // Nagy Péter holds superseded copies of two plans, of plan 1 with two
+    // authorisers: a sheet for each issue among them, each line old → new,
+    // each sheet's code naming exactly the records it lists.
+    ElavultKiadasok(*m_k);
+    RevizioAd(*m_k, 1, {4}, QStringLiteral("A"));
+    Kiadas::Kiad(*m_k, 1, 4, KiadasFajta::Tervrajz,
+                 {QStringLiteral("Nagy Péter"), QStringLiteral("Tóth Ede"), {}});
+    Kiadas::Kiad(*m_k, 3, 1, KiadasFajta::Tervrajz, Adat());
+    RevizioAd(*m_k, 1, {4}, QStringLiteral("B"));
+    RevizioAd(*m_k, 3, {1}, QStringLiteral("A"));
+    const QList<Kiadas::Csere> e =
+        Kiadas::ElavultCsere(*m_k, QStringLiteral("Nagy Péter"), 0, QDate(2031, 5, 6));
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e.first().csereltek.size(), 4);
+    QList<TrptKiadas::CsereSor> sorok;
+    for (const Kiadas::CsereTetel& t : e.first().csereltek)
+        sorok << TrptKiadas::CsereSor{t.ujKulcs, t.regiRevizio};
+    // Kiss Anna's exchange afterwards is on none of his sheets.
+    Kiadas::ElavultCsere(*m_k, QStringLiteral("Kiss Anna"), 0);
+    const QList<Riport::Dokumentum> lapok = TrptKiadas::CsereLapok(*m_k, sorok, {});
+    QCOMPARE(lapok.size(), 3);
+    QStringList tartalom;
+    for (const Riport::Dokumentum& d : lapok) {
+        QCOMPARE(d.torzs.first().fajta, Riport::SavFajta::CsoportFej);
+        const QStringList fej = SavSzovegek(d.torzs.first());
+        tartalom << fej.at(1) + QLatin1Char('|') + fej.at(3) + QLatin1Char('|') + fej.at(5) +
+                        QLatin1Char('|') + LapRajzszamai(d).join(QLatin1Char('|'));
+        const QStringList lab = SavSzovegek(d.torzs.at(d.torzs.size() - 1));
+        QCOMPARE(lab.at(2), QStringLiteral("Elavult példány cseréje\r\n"));
+        QCOMPARE(lab.at(4), QLocale().toString(QDate(2031, 5, 6), QLocale::ShortFormat));
+        // Scanned back, the code names the records the sheet lists.
+        const std::optional<LapKod::Tartomany> kod = LapKod::Ertelmez(LapKodja(d));
+        QVERIFY(kod);
+        QStringList szamok, olvasott;
+        for (const Riport::Sav& s : d.torzs)
+            if (s.fajta == Riport::SavFajta::Reszlet)
+                szamok << s.ertekek.at(0);
+        for (const LapKod::Tetel& t : LapKod::Olvas(*m_k, *kod).tetelek)
+            olvasott << LapKod::Szoveg({t.kulcs, t.kulcs});
+        QCOMPARE(olvasott, szamok);
+    }
+    QCOMPARE(tartalom,
+             (QStringList{"Nagy Péter|Kovács főmérnök|T-01|01 R-1  rev. A → B|02 R-2  rev. A → B",
+                          "Nagy Péter|Tóth Ede|T-01|04 R-4  rev. A → B",
+                          "Nagy Péter|Kovács főmérnök|T-03|01 rev. (nincs) → A"}));
+    QVERIFY(TrptKiadas::CsereLapok(*m_k, {}, {}).isEmpty());
+}
+
+void TstKiadas::elavultCsereAblakbol() {
+    // At the counter: line 1 went out to Nagy Péter and line 2 to Kiss Anna
+    // at A, the lines get revision B, and the exchange of the plan's
+    // superseded copies runs from the main window for everybody.
+    RevizioAd(*m_k, 1, {1, 2}, QStringLiteral("A"));
+    Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, Adat());
+    Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz, Adat(QStringLiteral("Kiss Anna")));
+    Revizio::Uj(*m_k, 1, {1, 2},
+                {QStringLiteral("B"), QDate::currentDate(), QStringLiteral("új alaprajz"),
+                 QStringLiteral("anna")});
+    m_k.reset();
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    QAction* akcio = w->Akcio(QStringLiteral("aElavultCsere"));
+    QVERIFY(akcio);
+    QCOMPARE(akcio->text(), QStringLiteral("Elavult példányok cseréje"));
+
+    // A plan without superseded copies says so.
+    QVERIFY(w->TervKeres(2));
+    {
+        const auto semmi = Teszt::Modalis::Semmi();
+        QVERIFY(Teszt::Indit(*w, QStringLiteral("aElavultCsere")));
+        QVERIFY(!semmi->latta());
+    }
+    QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+    QCOMPARE(UzenetTeszt::ablakok().first().szoveg,
+             QStringLiteral("A terv kint lévő tervrajzai közt nincs elavult példány."));
+    UzenetTeszt::torol();
+
+    QVERIFY(w->TervKeres(1));
+    w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(1, 1));
+    auto ablak = Teszt::Modalisban<Tfrm_ElavultCsere>([](Tfrm_ElavultCsere* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Elavult példányok cseréje"));
+        QCOMPARE(d->lblCim->text(), QStringLiteral("Terv: T-01 – Óvoda"));
+        QCOMPARE(d->cbKinek->count(), 3);
+        QCOMPARE(d->cbKinek->itemText(0), QStringLiteral("Mindenki (2 példány, 2 személy)"));
+        QCOMPARE(d->cbKinek->itemText(1), QStringLiteral("Kiss Anna (1 példány)"));
+        // One holder chosen shows that holder's lines.
+        d->cbKinek->setCurrentIndex(2);
+        QCOMPARE(d->lstSorok->rowCount(), 1);
+        QCOMPARE(d->lstSorok->item(0, 0)->text(), QStringLiteral("Nagy Péter"));
+        QCOMPARE(d->lstSorok->item(0, 4)->text(), QStringLiteral("A → B"));
+        d->cbKinek->setCurrentIndex(0);
+        QCOMPARE(d->lstSorok->rowCount(), 2);
+        UzenetTeszt::valasz(true);
+        d->btnCsere->click();
+        QVERIFY(!d->isVisible());
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aElavultCsere")));
+    QVERIFY(ablak->latta());
+    const QList<UzenetTeszt::Ablak> ablakok = UzenetTeszt::ablakok();
+    QCOMPARE(ablakok.size(), 2);
+    QCOMPARE(ablakok.at(0).szoveg,
+             QStringLiteral("Kicseréli mind a(z) 2 elavult példányt a sorok jelenlegi "
+                            "revíziójára?"));
+    QCOMPARE(ablakok.at(1).szoveg, QStringLiteral("Kicserélve 2 példány:\r\n"
+                                                  "Kiss Anna – T-01, 02. sor, R-2: A → B\r\n"
+                                                  "Nagy Péter – T-01, 01. sor, R-1: A → B"));
+    // A sheet for each holder, through the issue sheet's output.
+    QCOMPARE(m_riportok.size(), 2);
+    QCOMPARE(LapRajzszamai(m_riportok.at(0)), QStringList{"02 R-2  rev. A → B"});
+    QCOMPARE(SavSzovegek(m_riportok.at(0).torzs.first()).at(1), QStringLiteral("Kiss Anna"));
+    QCOMPARE(LapRajzszamai(m_riportok.at(1)), QStringList{"01 R-1  rev. A → B"});
+    // Both lines out at B with their holders; the grid read again, on its line.
+    Kapcsolat& k = w->Db1();
+    for (const auto& [sor, kinek] :
+         {std::pair{1, QStringLiteral("Nagy Péter")}, std::pair{2, QStringLiteral("Kiss Anna")}}) {
+        const QStringList s = SorAdat(k, 1, sor);
+        QCOMPARE(s.at(0), QStringLiteral("tbent=N"));
+        QCOMPARE(s.at(2), "tkiadva=" + kinek);
+        QCOMPARE(Naplorevizio(k, s.at(6).section(QLatin1Char('='), 1).toInt()),
+                 QStringLiteral("B"));
+    }
+    QVERIFY(Elavultak(k).isEmpty());
+    QCOMPARE(w->AktualisSor(), 1);
+    QCOMPARE(w->TblSor->ertek(0, QStringLiteral("tervkiad")).toString(),
+             SorAdat(k, 1, 1).at(6).section(QLatin1Char('='), 1));
+}
+
+void TstKiadas::elavultCsereKintlevosegbol() {
+    // The outstanding items window exchanges the current holder's
+    // superseded copies of every plan, then shows the items read again.
+    const ElavultAlap a = ElavultKiadasok(*m_k);
+    RevizioAd(*m_k, 3, {1}, QStringLiteral("A"));
+    Kiadas::Kiad(*m_k, 3, 1, KiadasFajta::Tervrajz, Adat());
+    RevizioAd(*m_k, 3, {1}, QStringLiteral("B"));
+    Tfrm_Kintlevoseg d(*m_k, 30, QDate::currentDate());
+    QCOMPARE(d.btnElavultCsere->text(), QStringLiteral("Elavult példányok cseréje"));
+    // Nagy Péter's second item is current.
+    const QModelIndex nagy = d.modell->index(1, 0);
+    QVERIFY(d.modell->data(nagy).toString().startsWith(QStringLiteral("Nagy Péter")));
+    d.lista->setCurrentIndex(d.modell->index(1, 0, nagy));
+    auto csere = Teszt::Modalisban<Tfrm_ElavultCsere>([](Tfrm_ElavultCsere* c) {
+        QCOMPARE(c->lblCim->text(), QStringLiteral("Személy: Nagy Péter"));
+        QCOMPARE(c->cbKinek->count(), 1);
+        QCOMPARE(c->lstSorok->rowCount(), 3);
+        UzenetTeszt::valasz(true);
+        c->btnCsere->click();
+    });
+    d.btnElavultCsere->click();
+    QVERIFY(csere->latta());
+    QVERIFY(d.ujraolvasando());
+    QCOMPARE(Elavultak(*m_k), QStringList{QStringLiteral("%1|T-01/3|Kiss Anna|A→B").arg(a.t3)});
+    // Two sheets: plan 1 and plan 3.
+    QCOMPARE(m_riportok.size(), 2);
+    UzenetTeszt::torol();
 }
 
 void TstKiadas::elavultSzokozokEsUresek() {

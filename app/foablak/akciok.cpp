@@ -62,6 +62,7 @@ const QList<AkcioLeiras>& Leirasok() {
          QKeySequence(Qt::CTRL | Qt::Key_K), Ikon::Kintlevoseg},
         {"aKodVissza", QStringLiteral("Visszavétel kóddal"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), Ikon::KodVissza},
+        {"aElavultCsere", QStringLiteral("Elavult példányok cseréje"), {}, nullptr},
         {"aFelhasznalo", QStringLiteral("Felhasználók"), {}, Ikon::KetEmber},
         {"aArchival", QStringLiteral("Adatbázis archiválása"), {}, Ikon::Zip},
         {"aSQL", QStringLiteral("Szabad lekérdezés"), {}, Ikon::Sql},
@@ -106,8 +107,8 @@ const FoablakMenui& Menuk() {
             {
                 {QStringLiteral("Rekordok"),
                  {"aUj", "aSzerkeszt", "aTorol", "-", "aUj2", "aSzerkeszt2", "aTorol2", "-",
-                  "aTervKiad", "aTervVissza", "-", "aLevKiad", "aLevVissza", "-", "aKodVissza", "-",
-                  "aBezar"}},
+                  "aTervKiad", "aTervVissza", "-", "aLevKiad", "aLevVissza", "-", "aKodVissza",
+                  "aElavultCsere", "-", "aBezar"}},
                 {QStringLiteral("Keresés"),
                  {"aKeres", "aKeresReszletes", "-", "aSzurJelol", "aSzur", "aSzurMegszuntet", "-",
                   "aSzurTervezo", "aSzurSzakag", "aSzurTervFajta", "aSzurTervSzakasz",

@@ -314,6 +314,8 @@ void Tfrm_Main::akciokBekot() {
                  TetelreAll(valasztott->first, valasztott->second);
          }},
         {"aKodVissza", sorMuvelet([this](int) { KodosVisszavetel(m_db1, *TblSor, this); })},
+        {"aElavultCsere",
+         sorMuvelet([this](int) { ElavultCsereIndit(m_db1, *TblSor, AktualisTerv(), this); })},
         {"aFelhasznalo", [this] { ShowFelhasznalo(m_db1, this); }},
         {"aArchival", [this] { archival(); }},
         {"aSQL", [this] { ShowSQL(m_db1, this); }},

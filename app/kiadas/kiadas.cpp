@@ -94,16 +94,12 @@ SorAllapot Allapot(Kapcsolat& k, int terv, int sor, KiadasFajta fajta) {
 }
 
 namespace {
-// One issue in its transaction. In a group issue a line no longer marked or
-// already out is passed over (0).
-int KiadTranzakcio(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const KiadasAdat& adat,
-                   const QDate& ma, bool csoport) {
+// The writes of an issue inside the caller's transaction, the line's state
+// `a` read and checked: the line out, the log record, the line naming it.
+// Returns the new log key.
+int KiadIr(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const KiadasAdat& adat,
+           const QDate& ma, const SorAllapot& a) {
     const KiadasMezok& m = Mezok(fajta);
-    Tranzakcio t(k);
-    const SorAllapot a = Allapot(k, terv, sor, fajta);
-    if (csoport && (!a.van || a.kiadni != QLatin1String("I") || a.bent == QLatin1String("N")))
-        return 0;
-    Ellenoriz(a, fajta, true);
     const QString kinek = Seged::KarakterEleje(adat.kinek, KinelSzel);
     QVariantMap p = Sor(terv, sor);
     p.insert(QStringLiteral("datum"), DatumSzoveg(ma));
@@ -131,6 +127,19 @@ int KiadTranzakcio(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const Kia
                                "AND sor=:sor")
               : QStringLiteral("UPDATE terv_sor SET tervkiad=:kulcs WHERE terv=:terv AND sor=:sor"),
           p2);
+    return kulcs;
+}
+
+// One issue in its transaction. In a group issue a line no longer marked or
+// already out is passed over (0).
+int KiadTranzakcio(Kapcsolat& k, int terv, int sor, KiadasFajta fajta, const KiadasAdat& adat,
+                   const QDate& ma, bool csoport) {
+    Tranzakcio t(k);
+    const SorAllapot a = Allapot(k, terv, sor, fajta);
+    if (csoport && (!a.van || a.kiadni != QLatin1String("I") || a.bent == QLatin1String("N")))
+        return 0;
+    Ellenoriz(a, fajta, true);
+    const int kulcs = KiadIr(k, terv, sor, fajta, adat, ma, a);
     t.kesz();
     return kulcs;
 }
@@ -291,6 +300,161 @@ LapVisszavetel VisszaveszLap(Kapcsolat& k, const LapKod::Lap& lap, const QDate& 
         }
     }
     return e;
+}
+
+QString CsereMegjegyzes() {
+    return Megjegyzes(QStringLiteral("Elavult példány cseréje"));
+}
+
+namespace {
+// A revision mark in a sentence.
+QString RevizioSzoveg(const QString& jel) {
+    return jel.isEmpty() ? QStringLiteral("(nincs)") : jel;
+}
+
+// Why superseded copy `p` can no longer be exchanged as listed, its line's
+// state `a` read inside the transaction; empty when it can.
+QString CsereAkadaly(Kapcsolat& k, const ElavultPeldanyok::Peldany& p, const SorAllapot& a) {
+    if (!a.van)
+        return QStringLiteral("A sor időközben törlődött.");
+    if (a.bent != QLatin1String("N"))
+        return QStringLiteral("A tervrajz időközben visszajött.");
+    const int nyitott = NyitottRekord(k, p.terv, p.sor, KiadasFajta::Tervrajz);
+    if (nyitott == 0)
+        return QStringLiteral("A példány kiadása időközben lezárult.");
+    if (nyitott != p.kulcs)
+        return QStringLiteral("A sor tervrajza időközben másik kiadással van kint.");
+    if (!ElavultPeldanyok::Elavult(p.kiadottRevizio, a.revizio))
+        return QStringLiteral("A példány időközben már nem elavult: a sor revíziója ismét %1.")
+            .arg(RevizioSzoveg(a.revizio));
+    if (ElavultPeldanyok::Elavult(p.jelenlegiRevizio, a.revizio))
+        return QStringLiteral("A sor revíziója időközben ismét változott: %1 helyett %2.")
+            .arg(RevizioSzoveg(p.jelenlegiRevizio), RevizioSzoveg(a.revizio));
+    return {};
+}
+
+// One copy exchanged in its transaction; KiadasElutasitva with the reason
+// when it can no longer be.
+CsereTetel CsereTranzakcio(Kapcsolat& k, const ElavultPeldanyok::Peldany& p, const QDate& ma) {
+    Tranzakcio t(k);
+    const SorAllapot a = Allapot(k, p.terv, p.sor, KiadasFajta::Tervrajz);
+    if (const QString ok = CsereAkadaly(k, p, a); !ok.isEmpty())
+        throw KiadasElutasitva(ok);
+    VisszaIr(k, p.terv, p.sor, KiadasFajta::Tervrajz, p.kulcs, ma);
+    CsereTetel e;
+    e.ujKulcs = KiadIr(k, p.terv, p.sor, KiadasFajta::Tervrajz,
+                       {p.kinek, p.engedelyezo, CsereMegjegyzes()}, ma, a);
+    t.kesz();
+    e.terv = p.terv;
+    e.sor = p.sor;
+    e.tervszam = p.tervszam;
+    e.rajzszam = p.rajzszam;
+    e.regiRevizio = p.kiadottRevizio;
+    e.ujRevizio = a.revizio;
+    e.regiKulcs = p.kulcs;
+    return e;
+}
+} // namespace
+
+QList<Csere> ElavultCsere(Kapcsolat& k, const QList<ElavultPeldanyok::Peldany>& peldanyok,
+                          const QDate& ma) {
+    // The holders in the order given, each with its copies.
+    QList<Csere> l;
+    QList<QList<ElavultPeldanyok::Peldany>> sorok;
+    for (const ElavultPeldanyok::Peldany& p : peldanyok) {
+        const QString kinek = p.kinek.trimmed();
+        auto i = std::find_if(l.begin(), l.end(), [&](const Csere& c) { return c.kinek == kinek; });
+        if (i == l.end()) {
+            l << Csere{kinek, {}, {}};
+            sorok << QList<ElavultPeldanyok::Peldany>{};
+            i = l.end() - 1;
+        }
+        sorok[i - l.begin()] << p;
+    }
+    bool megszakadt = false;
+    for (qsizetype h = 0; h < l.size(); ++h) {
+        QList<ElavultPeldanyok::Peldany>& sajat = sorok[h];
+        std::stable_sort(sajat.begin(), sajat.end(), [](const auto& a, const auto& b) {
+            if (a.tervszam != b.tervszam)
+                return a.tervszam < b.tervszam;
+            if (a.terv != b.terv)
+                return a.terv < b.terv;
+            if (a.engedelyezo != b.engedelyezo)
+                return a.engedelyezo < b.engedelyezo;
+            return a.sor < b.sor;
+        });
+        for (const ElavultPeldanyok::Peldany& p : sajat) {
+            if (megszakadt) {
+                l[h].kihagyottak << CsereKihagyva{
+                    p, QStringLiteral("A kapcsolat megszakadt; a csere nem folytatódott.")};
+                continue;
+            }
+            try {
+                l[h].csereltek << CsereTranzakcio(k, p, ma);
+            } catch (const KiadasElutasitva& e) {
+                l[h].kihagyottak << CsereKihagyva{p, e.uzenet()};
+            } catch (const KapcsolatMegszakadt& e) {
+                megszakadt = true;
+                // Whether it went through: the listed record returned and
+                // the line out again.
+                try {
+                    MegszakadtUtan(k, e, QStringLiteral("csere"), [&] {
+                        QSqlQuery q = k.sql(
+                            QStringLiteral("SELECT x.kint, s.tbent FROM tervkiad x JOIN terv_sor "
+                                           "s ON s.terv = x.terv AND s.sor = x.sor WHERE "
+                                           "x.tervkiad=:kulcs"),
+                            {{QStringLiteral("kulcs"), p.kulcs}});
+                        return q.next() && q.value(0).toString() == QLatin1String("N") &&
+                               q.value(1).toString() == QLatin1String("N");
+                    });
+                } catch (const KapcsolatMegszakadt& m) {
+                    l[h].kihagyottak << CsereKihagyva{p, m.uzenet()};
+                }
+            } catch (const AdatbazisHiba& e) {
+                l[h].kihagyottak << CsereKihagyva{p, e.uzenet()};
+            }
+        }
+    }
+    return l;
+}
+
+QList<Csere> ElavultCsere(Kapcsolat& k, const QString& kinek, int terv, const QDate& ma) {
+    return ElavultCsere(k, ElavultPeldanyok::Olvas(k, kinek, terv), ma);
+}
+
+namespace {
+// "Nagy Péter – T-01, 01. sor, R-1".
+QString CsereSorSzoveg(const QString& kinek, const QString& tervszam, int sor,
+                       const QString& rajzszam) {
+    QString s = QStringLiteral("%1 – %2, %3. sor")
+                    .arg(kinek, tervszam.trimmed())
+                    .arg(sor, 2, 10, QLatin1Char('0'));
+    if (!rajzszam.trimmed().isEmpty())
+        s += QStringLiteral(", ") + rajzszam.trimmed();
+    return s;
+}
+} // namespace
+
+QString CsereOsszegzes(const QList<Csere>& l) {
+    QStringList cserelt, kihagyott;
+    for (const Csere& c : l) {
+        for (const CsereTetel& t : c.csereltek)
+            cserelt << QStringLiteral("%1: %2 → %3")
+                           .arg(CsereSorSzoveg(c.kinek, t.tervszam, t.sor, t.rajzszam),
+                                RevizioSzoveg(t.regiRevizio), RevizioSzoveg(t.ujRevizio));
+        for (const CsereKihagyva& k : c.kihagyottak)
+            kihagyott << QStringLiteral("%1: %2").arg(
+                CsereSorSzoveg(c.kinek, k.peldany.tervszam, k.peldany.sor, k.peldany.rajzszam),
+                k.ok);
+    }
+    QStringList s;
+    if (cserelt.isEmpty())
+        s << QStringLiteral("Egy példány sem cserélődött.");
+    else
+        s << QStringLiteral("Kicserélve %1 példány:").arg(cserelt.size()) << cserelt;
+    if (!kihagyott.isEmpty())
+        s << QString() << QStringLiteral("Kihagyva %1 példány:").arg(kihagyott.size()) << kihagyott;
+    return s.join(QStringLiteral("\r\n"));
 }
 
 namespace {

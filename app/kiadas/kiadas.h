@@ -7,6 +7,7 @@
 // one transaction: the line and the log never disagree.
 
 #include "common/hiba.h"
+#include "data/elavultpeldanyok.h"
 #include "data/kiadasnaplo.h"
 #include "data/lapkod.h"
 
@@ -138,6 +139,64 @@ QStringList JeloltSorokSql();
 // the number of lines issued.
 int CsoportKiad(Kapcsolat& k, int terv, const KiadasAdat& adat, LapKod::Tartomany& kulcsok,
                 const QDate& ma = QDate::currentDate());
+
+// ------------------------------------------------ exchanging superseded copies
+
+// A superseded copy exchanged: the copy out at its old revision taken back,
+// the line's current revision issued to the same holder.
+struct CsereTetel {
+    int terv = 0;
+    int sor = 0;
+    QString tervszam;
+    QString rajzszam;
+    QString regiRevizio; // the revision the copy taken back went out as
+    QString ujRevizio;   // the one issued now
+    int regiKulcs = 0;   // the log record stamped as returned
+    int ujKulcs = 0;     // the log record of the new issue
+};
+
+// A superseded copy passed over, and why (the user's sentence).
+struct CsereKihagyva {
+    ElavultPeldanyok::Peldany peldany;
+    QString ok;
+};
+
+// What an exchange did for one holder.
+struct Csere {
+    QString kinek;
+    QList<CsereTetel> csereltek;
+    QList<CsereKihagyva> kihagyottak;
+};
+
+// The note of the records an exchange writes.
+QString CsereMegjegyzes();
+
+// Exchanges the superseded copies `peldanyok` (as ElavultPeldanyok::Olvas
+// listed them): for each, in one transaction, the writes of a return of its
+// drawing set (Visszavesz) and then those of an issue (Kiad) of the line's
+// current revision to the same holder with the same authoriser, the note
+// CsereMegjegyzes(), on `ma`. A copy whose line changed since it was listed
+// is passed over with the reason, nothing of it stored: the line is gone,
+// its drawing set is in, it is out with another record than the listed one,
+// its revision is no longer the listed current one, or the engine refused
+// (a line held by another workstation's transaction). The rest go on; a
+// lost connection ends the walk, the copies after it passed over.
+// The holders come in the order of `peldanyok`; a holder's copies by plan,
+// authoriser and line, so that the records of one issue sheet follow one
+// another.
+QList<Csere> ElavultCsere(Kapcsolat& k, const QList<ElavultPeldanyok::Peldany>& peldanyok,
+                          const QDate& ma = QDate::currentDate());
+
+// The superseded copies of holder `kinek` (empty: every holder) of plan
+// `terv` (0: every plan) read and exchanged as above. Reading errors throw
+// AdatbazisHiba.
+QList<Csere> ElavultCsere(Kapcsolat& k, const QString& kinek, int terv,
+                          const QDate& ma = QDate::currentDate());
+
+// What an exchange did, for the user: the copies exchanged ("Nagy Péter –
+// T-01, 01. sor, R-1: A → B") and those passed over with the reason, one
+// line each.
+QString CsereOsszegzes(const QList<Csere>& l);
 
 // ------------------------------------------------ deleting a line
 

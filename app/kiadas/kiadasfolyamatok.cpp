@@ -1,6 +1,7 @@
 #include "app/kiadas/kiadasfolyamatok.h"
 
 #include "app/kiadas/tfrm_csopkiad.h"
+#include "app/kiadas/tfrm_elavultcsere.h"
 #include "app/kiadas/tfrm_kodvissza.h"
 #include "app/kiadas/tfrm_levkiad.h"
 #include "common/seged.h"
@@ -74,6 +75,14 @@ void CsoportKiadas(Kapcsolat& k, TablaModell& tblSor, int terv, QWidget* szulo) 
 
 void KodosVisszavetel(Kapcsolat& k, TablaModell& tblSor, QWidget* szulo) {
     Futtat(tblSor, szulo, [&] { ShowKodVissza(k, szulo); });
+}
+
+void ElavultCsereIndit(Kapcsolat& k, TablaModell& tblSor, int terv, QWidget* szulo) {
+    if (terv <= 0) {
+        Seged::HibaAblak(QStringLiteral("Nincs kiválasztott terv."), szulo);
+        return;
+    }
+    Futtat(tblSor, szulo, [&] { ShowElavultCsere(k, terv, {}, szulo); });
 }
 
 void KiadJelol(Kapcsolat& k, TablaModell& tblSor, int sor, QWidget* szulo) {

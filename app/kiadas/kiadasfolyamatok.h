@@ -30,5 +30,9 @@ void CsoportKiadas(Kapcsolat& k, TablaModell& tblSor, int terv, QWidget* szulo =
 // is read again afterwards.
 void KodosVisszavetel(Kapcsolat& k, TablaModell& tblSor, QWidget* szulo = nullptr);
 
+// The exchange of the superseded copies of plan `terv` ("Elavult példányok
+// cseréje"); the line table is read again afterwards.
+void ElavultCsereIndit(Kapcsolat& k, TablaModell& tblSor, int terv, QWidget* szulo = nullptr);
+
 // Toggles the group-issue mark of the line.
 void KiadJelol(Kapcsolat& k, TablaModell& tblSor, int sor, QWidget* szulo = nullptr);

@@ -1,10 +1,12 @@
 #include "app/kiadas/tfrm_kintlevoseg.h"
 
+#include "app/kiadas/tfrm_elavultcsere.h"
 #include "app/lekerdezes/szovegexport.h"
 #include "app/lekerdezes/tfrm_hatarolt.h"
 #include "common/ikonok.h"
 #include "common/parbeszed.h"
 #include "common/seged.h"
+#include "data/motor/motorhiba.h"
 #include "reports/kintlevoseglista.h"
 #include "reports/riportkimenet.h"
 
@@ -65,6 +67,11 @@ Tfrm_Kintlevoseg::Tfrm_Kintlevoseg(Kapcsolat& k, int kuszob, const QDate& nap, Q
     btnNyomtat->setToolTip(QStringLiteral("Nyomtatás (Ctrl+P)"));
     btnNyomtat->setAutoDefault(false);
     connect(btnNyomtat, &QPushButton::clicked, this, &Tfrm_Kintlevoseg::nyomtat);
+    btnElavultCsere = gombok->addButton(QStringLiteral("Elavult példányok cseréje"),
+                                        QDialogButtonBox::ActionRole);
+    btnElavultCsere->setObjectName(QStringLiteral("btnElavultCsere"));
+    btnElavultCsere->setAutoDefault(false);
+    connect(btnElavultCsere, &QPushButton::clicked, this, &Tfrm_Kintlevoseg::elavultCsere);
     QPushButton* bezar = gombok->addButton(QStringLiteral("Bezár"), QDialogButtonBox::RejectRole);
     bezar->setObjectName(QStringLiteral("btnBezar"));
     bezar->setAutoDefault(false);
@@ -138,13 +145,35 @@ void Tfrm_Kintlevoseg::nyomtat() {
         this);
 }
 
-std::optional<std::pair<int, int>> ShowKintlevoseg(Kapcsolat& k, int kuszob, QWidget* szulo) {
-    std::unique_ptr<Tfrm_Kintlevoseg> d;
-    {
-        const Seged::HomokOra varj;
-        d = std::make_unique<Tfrm_Kintlevoseg>(k, kuszob, QDate::currentDate(), szulo);
+void Tfrm_Kintlevoseg::elavultCsere() {
+    const QModelIndex i = lista->currentIndex();
+    if (!i.isValid()) {
+        Seged::HibaAblak(QStringLiteral("Nincs kiválasztott személy."), this);
+        return;
     }
-    if (d->exec() != QDialog::Accepted)
-        return std::nullopt;
-    return d->valasztott();
+    const int sor = (i.parent().isValid() ? i.parent() : i).row();
+    try {
+        if (ShowElavultCsere(m_k, 0, modell->birtokosok().at(sor).nev, this)) {
+            m_ujraolvas = true;
+            reject();
+        }
+    } catch (const AdatbazisHiba& h) {
+        Seged::HibaAblak(h.uzenet(), this);
+    }
+}
+
+std::optional<std::pair<int, int>> ShowKintlevoseg(Kapcsolat& k, int kuszob, QWidget* szulo) {
+    for (;;) {
+        std::unique_ptr<Tfrm_Kintlevoseg> d;
+        {
+            const Seged::HomokOra varj;
+            d = std::make_unique<Tfrm_Kintlevoseg>(k, kuszob, QDate::currentDate(), szulo);
+        }
+        const int eredmeny = d->exec();
+        if (d->ujraolvasando())
+            continue;
+        if (eredmeny != QDialog::Accepted)
+            return std::nullopt;
+        return d->valasztott();
+    }
 }

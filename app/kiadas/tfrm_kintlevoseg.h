@@ -5,7 +5,9 @@
 // its plan, line, kind, issue date, authoriser and days out; items out for
 // longer than the threshold are marked overdue. Double click or Enter on an
 // item closes the window on that plan and line; "Nyomtatás" gives the same
-// as a report or as delimited text.
+// as a report or as delimited text. "Elavult példányok cseréje" exchanges
+// the superseded copies of the holder of the current row (all plans), after
+// which the window is read again.
 
 #include "app/kiadas/kintlevosegmodell.h"
 
@@ -27,9 +29,12 @@ public:
 
     // The plan and line chosen, once the window closed on an item.
     std::optional<std::pair<int, int>> valasztott() const { return m_valasztott; }
+    // Closed after an exchange, to be read again.
+    bool ujraolvasando() const { return m_ujraolvas; }
 
     QTreeView* lista;
     QPushButton* btnNyomtat;
+    QPushButton* btnElavultCsere;
     Kintlevosegek::Modell* modell;
     QLabel* lblOsszegzes;
 
@@ -40,11 +45,15 @@ private:
     void valaszt(const QModelIndex& i);
     // The output choice: the report (preview or printer) or the CSV.
     void nyomtat();
+    // The exchange of the current holder's superseded copies; the window
+    // closes to be read again when copies were exchanged.
+    void elavultCsere();
 
     Kapcsolat& m_k;
     int m_kuszob;
 
     std::optional<std::pair<int, int>> m_valasztott;
+    bool m_ujraolvas = false;
 };
 
 // Shows the window; the plan and line to stand on when one was chosen.
