@@ -158,6 +158,7 @@ const QList<QPair<QString, QString>>& oszlopok() {
     static const QList<QPair<QString, QString>> o{
         {QStringLiteral("tervszam"), QStringLiteral("tervszám")},
         {QStringLiteral("sor"), QStringLiteral("sor")},
+        {QStringLiteral("revizio"), QStringLiteral("rev.")},
         {QStringLiteral("cim"), QStringLiteral("tárgy")},
         {QStringLiteral("reszmuvelet"), QStringLiteral("részművelet")},
         {QStringLiteral("dat_kiad"), QStringLiteral("kiadás")},

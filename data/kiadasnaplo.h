@@ -80,8 +80,8 @@ class KiadasNaploModell : public QAbstractTableModel {
 public:
     explicit KiadasNaploModell(Kapcsolat& k, QObject* szulo = nullptr);
 
-    // The columns of the list, in order: tervszám, sor, tárgy, részművelet,
-    // kiadás, visszavét, kinek.
+    // The columns of the list, in order: tervszám, sor, rev. (the revision
+    // the copy went out as), tárgy, részművelet, kiadás, visszavét, kinek.
     static const QStringList& Mezok();
     // The headings of those columns, by field name: the list's titles, and
     // the headings of the same columns when the log is exported.

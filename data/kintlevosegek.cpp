@@ -38,10 +38,30 @@ QString Sql() {
 } // namespace
 
 QString Birtokos::cim() const {
-    return QStringLiteral("%1 — %2 tétel, a leghosszabb %3 napja kint")
-        .arg(nev.isEmpty() ? QStringLiteral("(nincs megadva)") : nev)
-        .arg(tetelek.size())
-        .arg(leghosszabb);
+    QString s = QStringLiteral("%1 — %2 tétel, a leghosszabb %3 napja kint")
+                    .arg(nev.isEmpty() ? QStringLiteral("(nincs megadva)") : nev)
+                    .arg(tetelek.size())
+                    .arg(leghosszabb);
+    if (elavult > 0)
+        s += QStringLiteral(", ebből %1 ELAVULT").arg(elavult);
+    return s;
+}
+
+QList<Birtokos> CsakElavult(const QList<Birtokos>& birtokosok) {
+    QList<Birtokos> l;
+    for (const Birtokos& b : birtokosok) {
+        if (b.elavult == 0)
+            continue;
+        Birtokos e{b.nev, {}, 0, 0};
+        for (const Tetel& t : b.tetelek)
+            if (t.elavult) {
+                e.leghosszabb = std::max(e.leghosszabb, t.napok);
+                ++e.elavult;
+                e.tetelek.append(t);
+            }
+        l.append(std::move(e));
+    }
+    return l;
 }
 
 QList<Birtokos> Olvas(Kapcsolat& k, const QDate& nap, int kuszob) {

@@ -37,12 +37,17 @@ struct Birtokos {
     int leghosszabb = 0;  // the most days an item of this holder is out
     int elavult = 0;      // the superseded copies among the items
 
-    // "<name> — <n> tétel, a leghosszabb <days> napja kint".
+    // "<name> — <n> tétel, a leghosszabb <days> napja kint", and when the
+    // holder has superseded copies ", ebből <k> ELAVULT".
     QString cim() const;
 };
 
 // The holders of everything out on day `nap`, items over `kuszob` days
 // marked overdue. Throws AdatbazisHiba.
 QList<Birtokos> Olvas(Kapcsolat& k, const QDate& nap, int kuszob);
+
+// The superseded items of the holders, each holder's count and longest time
+// out counted over them; the holders without any left out.
+QList<Birtokos> CsakElavult(const QList<Birtokos>& birtokosok);
 
 } // namespace Kintlevosegek

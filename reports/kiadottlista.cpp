@@ -16,7 +16,7 @@ using Riport::Sav;
 namespace TrptKiadott {
 
 namespace {
-enum Mezo { Tervszam, Cim, Kiadva, Kinek, Vissza, Sor, Reszmuvelet };
+enum Mezo { Tervszam, Cim, Kiadva, Kinek, Vissza, Sor, Reszmuvelet, Revizio };
 } // namespace
 
 Riport::Dokumentum Lista(Kapcsolat& k, const KiadasSzuro& szuro,
@@ -47,23 +47,36 @@ Riport::Dokumentum Lista(Kapcsolat& k, const KiadasSzuro& szuro,
                    << Elem::Mezo(95.2, 1.3, 18.9, Kiadva, sima8)
                    << Elem::Mezo(115.1, 1.3, 38.7, Kinek, sima8)
                    << Elem::Mezo(154.8, 1.3, 34.7, Vissza, sima8)
-                   << Elem::Mezo(2.6, 6.6, 8.3, Sor, sima8)
-                   << Elem::Mezo(11.9, 6.6, 81.0, Reszmuvelet, sima8);
+                   << Elem::Mezo(2.6, 6.6, 8.3, Sor, sima8);
+    // A drawing set's line with the revision it went out as ("rev. B")
+    // between its number and its sub-task.
+    if (terv)
+        reszlet.elemek << Elem::Mezo(11.9, 6.6, 14.0, Revizio, sima8)
+                       << Elem::Mezo(26.9, 6.6, 66.0, Reszmuvelet, sima8);
+    else
+        reszlet.elemek << Elem::Mezo(11.9, 6.6, 81.0, Reszmuvelet, sima8);
     // The records read from the query as the pages need them.
     auto q = std::make_shared<QSqlQuery>(k.lekerdez(szuro.sql()));
     const QSqlRecord r = q->record();
-    const std::array<int, Reszmuvelet + 1> oszlopok{
-        r.indexOf(QStringLiteral("tervszam")),   r.indexOf(QStringLiteral("cim")),
-        r.indexOf(QStringLiteral("dat_kiad")),   r.indexOf(QStringLiteral("kinek")),
-        r.indexOf(QStringLiteral("dat_vissza")), r.indexOf(QStringLiteral("sor")),
-        r.indexOf(QStringLiteral("reszmuvelet"))};
+    const std::array<int, Revizio + 1> oszlopok{
+        r.indexOf(QStringLiteral("tervszam")),    r.indexOf(QStringLiteral("cim")),
+        r.indexOf(QStringLiteral("dat_kiad")),    r.indexOf(QStringLiteral("kinek")),
+        r.indexOf(QStringLiteral("dat_vissza")),  r.indexOf(QStringLiteral("sor")),
+        r.indexOf(QStringLiteral("reszmuvelet")), r.indexOf(QStringLiteral("revizio"))};
     d.torzs.forras(reszlet, {}, {}, [q, oszlopok](QStringList& e, QString&) {
         if (!q->next())
             return false;
-        e.reserve(Reszmuvelet + 1);
-        for (int m = Tervszam; m <= Reszmuvelet; ++m) {
+        e.reserve(Revizio + 1);
+        for (int m = Tervszam; m <= Revizio; ++m) {
             const QVariant v = q->value(oszlopok[m]);
-            e << (m == Kiadva || m == Vissza ? Ertek::Szoveg(v, OszlopFajta::Datum) : v.toString());
+            if (m == Kiadva || m == Vissza)
+                e << Ertek::Szoveg(v, OszlopFajta::Datum);
+            else if (m == Revizio)
+                e << (v.toString().trimmed().isEmpty()
+                          ? QString()
+                          : QStringLiteral("rev. ") + v.toString().trimmed());
+            else
+                e << v.toString();
         }
         return true;
     });

@@ -1,8 +1,9 @@
 #pragma once
 
 // The layout of the issued items report: the issue log of one kind of
-// paper, all issues or only what is still out, with plan, line, issue date,
-// recipient and return date.
+// paper, all issues or only what is still out, with plan, line (a drawing
+// set's with the revision it went out as), issue date, recipient and return
+// date.
 
 #include "data/kiadasnaplo.h"
 #include "reports/oldalkeret.h"

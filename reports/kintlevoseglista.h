@@ -1,8 +1,9 @@
 #pragma once
 
 // The report of what is out by holder: one group for each holder (its name,
-// count and longest time out), each item with its plan, subject, line,
-// kind, issue date, authoriser and days out, the overdue ones marked.
+// count, longest time out and superseded copies), each item with its plan,
+// subject, line, kind, issue date, authoriser and days out, the superseded
+// and the overdue ones marked.
 
 #include "data/kintlevosegek.h"
 #include "reports/oldalkeret.h"
@@ -10,7 +11,9 @@
 
 namespace TrptKintlevoseg {
 
+// `csakElavult`: the holders given are those of the superseded copies only
+// (the heading says so).
 Riport::Dokumentum Lista(const QList<Kintlevosegek::Birtokos>& birtokosok, int kuszob,
-                         const Oldalkeret::Tulajdonos& tulajdonos);
+                         bool csakElavult, const Oldalkeret::Tulajdonos& tulajdonos);
 
 } // namespace TrptKintlevoseg

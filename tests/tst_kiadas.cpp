@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,6 +48,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -89,13 +91,20 @@ void Adatok(Kapcsolat& k) {
                          "(3, 1, 'Tető', 'I', 'I')"));
 }
 
+// A new revision `jel` on lines of a plan, as "Új revízió" stores it.
+void RevizioAd(Kapcsolat& k, int terv, const QList<int>& sorok, const QString& jel) {
+    Revizio::Uj(k, terv, sorok, {jel, QDate::currentDate(), QString(), QStringLiteral("anna")});
+}
+
 KiadasAdat Adat(const QString& kinek = QStringLiteral("Nagy Péter")) {
     return {kinek, QStringLiteral("Kovács főmérnök"), QStringLiteral("sürgős\r\n")};
 }
 
 // The holders and items of the outstanding items window as it shows them:
-// a holder's heading, then its items as "plan|line|kind|days|mark".
+// a holder's heading, then its items as "plan|line|kind|days|superseded|
+// overdue".
 QStringList KintlevosegSorok(Tfrm_Kintlevoseg* d) {
+    using M = Kintlevosegek::Modell;
     QStringList sorok;
     QAbstractItemModel* m = d->lista->model();
     for (int i = 0; i < m->rowCount(); ++i) {
@@ -103,7 +112,7 @@ QStringList KintlevosegSorok(Tfrm_Kintlevoseg* d) {
         sorok << fej.data().toString();
         for (int j = 0; j < m->rowCount(fej); ++j) {
             QStringList e;
-            for (int o : {0, 2, 3, 6, 7})
+            for (int o : {M::Tervszam, M::Sor, M::Fajta, M::Napok, M::Elavult, M::Lejart})
                 e << m->index(j, o, fej).data().toString();
             sorok << e.join(QLatin1Char('|'));
         }
@@ -158,7 +167,9 @@ private slots:
     void kintlevosegAblak();
     void kintlevosegTetelre_data();
     void kintlevosegTetelre();
+    void kintlevosegNyomtatas_data();
     void kintlevosegNyomtatas();
+    void kintlevosegElavult();
     void bongeszoLetezoSorai_data();
     void bongeszoLetezoSorai();
     void kiadottRiport_data();
@@ -947,14 +958,16 @@ void TstKiadas::kivetelezesiLapPdf() {
 
 namespace {
 // The log of the browser and report tests: drawing sets of lines 1 (issued
-// and returned) and 2 (out), correspondence of line 3 (out), and a drawing
-// set of plan 3's line that is then deleted, and one of a plan that is gone.
-// Returns the keys.
+// without a revision and returned) and 2 (out at revision B, the line at C
+// since), correspondence of line 3 (out), and a drawing set of plan 3's line
+// that is then deleted, and one of a plan that is gone. Returns the keys.
 QList<int> Naplo(Kapcsolat& k) {
     QList<int> kulcsok;
     kulcsok << Kiadas::Kiad(k, 1, 1, KiadasFajta::Tervrajz, {"Anna", "", "első\r\n"});
     Kiadas::Visszavesz(k, 1, 1, KiadasFajta::Tervrajz);
+    RevizioAd(k, 1, {2, 3}, QStringLiteral("B"));
     kulcsok << Kiadas::Kiad(k, 1, 2, KiadasFajta::Tervrajz, {"Béla", "", "második\r\n"});
+    RevizioAd(k, 1, {2}, QStringLiteral("C"));
     kulcsok << Kiadas::Kiad(k, 1, 3, KiadasFajta::Levelezes, {"Cecil", "", ""});
     kulcsok << Kiadas::Kiad(k, 3, 1, KiadasFajta::Tervrajz, {"Dénes", "", ""});
     k.sql(QStringLiteral("DELETE FROM terv_sor WHERE terv=3"));
@@ -1164,11 +1177,11 @@ void TstKiadas::kintlevosegAblak() {
     });
     QVERIFY(Teszt::Indit(*w, QStringLiteral("aKintlevoseg")));
     QCOMPARE(sorok,
-             (QStringList{"Anna — 2 tétel, a leghosszabb 10 napja kint", "T-03|01|tervrajz|10|",
-                          "T-01|02|levelezés|3|", "Béla — 1 tétel, a leghosszabb 45 napja kint",
-                          "T-01|03|tervrajz|45|LEJÁRT"}));
-    QCOMPARE(osszegzes,
-             QStringLiteral("3 tétel 2 személynél; 30 napnál régebben kint (LEJÁRT): 1"));
+             (QStringList{"Anna — 2 tétel, a leghosszabb 10 napja kint", "T-03|01|tervrajz|10||",
+                          "T-01|02|levelezés|3||", "Béla — 1 tétel, a leghosszabb 45 napja kint",
+                          "T-01|03|tervrajz|45||LEJÁRT"}));
+    QCOMPARE(osszegzes, QStringLiteral("3 tétel 2 személynél; 30 napnál régebben kint (LEJÁRT): "
+                                       "1; elavult revízió (ELAVULT): 0"));
     QCOMPARE(w->AktualisTerv(), 1);
     QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("sor")).toInt(), 3);
 }
@@ -1255,15 +1268,59 @@ void TstKiadas::kintlevosegTetelre() {
     QCOMPARE(ablakok, uzenet.isEmpty() ? QStringList() : QStringList{uzenet});
 }
 
+void TstKiadas::kintlevosegNyomtatas_data() {
+    // What "Nyomtatás" gives, every holder or only the superseded copies:
+    // the report's bands (a holder's heading, then the items; dates as
+    // {d<days ago>}, in the short date format), the line of the heading that
+    // tells what is listed, and the CSV's rows.
+    QTest::addColumn<bool>("csakElavult");
+    QTest::addColumn<QStringList>("savok");
+    QTest::addColumn<QString>("fejlec");
+    QTest::addColumn<QStringList>("csv");
+    const QString annaElavult =
+        R"("Anna";"1";"T-01";"Óvoda";"1";"tervrajz";"{d5}";"";"5";"A";"B";"I";"N")";
+    QTest::newRow("every holder")
+        << false
+        << QStringList{"Anna — 2 tétel, a leghosszabb 5 napja kint, ebből 1 ELAVULT",
+                       "T-01|Óvoda|01|tervrajz|{d5}||5|ELAVULT|",
+                       "T-01|Óvoda|02|levelezés|{d3}||3||",
+                       "Béla — 1 tétel, a leghosszabb 45 napja kint",
+                       "T-01|Óvoda|03|tervrajz|{d45}|Főnök|45||LEJÁRT"}
+        << "LEJÁRT: 30 napnál régebben kint"
+        << QStringList{
+               annaElavult,
+               R"("Anna";"1";"T-01";"Óvoda";"2";"levelezés";"{d3}";"";"3";"";"";"N";"N")",
+               R"("Béla";"0";"T-01";"Óvoda";"3";"tervrajz";"{d45}";"Főnök";"45";"";"";"N";"I")"};
+    QTest::newRow("only the superseded")
+        << true
+        << QStringList{"Anna — 1 tétel, a leghosszabb 5 napja kint, ebből 1 ELAVULT",
+                       "T-01|Óvoda|01|tervrajz|{d5}||5|ELAVULT|"}
+        << "Csak az elavult példányok; LEJÁRT: 30 napnál régebben kint" << QStringList{annaElavult};
+}
+
 void TstKiadas::kintlevosegNyomtatas() {
-    // "Nyomtatás" in the window: the report with a group for each holder
-    // and the overdue item marked; the CSV of the same rows.
+    // "Nyomtatás" in the window: the report with a group for each holder,
+    // the superseded and the overdue items marked; the CSV of the same rows.
+    QFETCH(bool, csakElavult);
+    QFETCH(QStringList, savok);
+    QFETCH(QString, fejlec);
+    QFETCH(QStringList, csv);
     const QDate ma = QDate::currentDate();
+    RevizioAd(*m_k, 1, {1}, QStringLiteral("A"));
     Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz, {"Béla", "Főnök", ""}, ma.addDays(-45));
     Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Levelezes, {"Anna", "", ""}, ma.addDays(-3));
+    Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, {"Anna", "", ""}, ma.addDays(-5));
+    RevizioAd(*m_k, 1, {1}, QStringLiteral("B"));
+    const auto datumok = [&](QString s) {
+        for (int n : {3, 5, 45})
+            s.replace(QStringLiteral("{d%1}").arg(n),
+                      QLocale().toString(ma.addDays(-n), QLocale::ShortFormat));
+        return s;
+    };
     Tfrm_Kintlevoseg d(*m_k, 30, ma);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.chkCsakElavult->setChecked(csakElavult);
     QCOMPARE(d.btnNyomtat->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     {
         const auto kep = Kimenet(0);
@@ -1271,21 +1328,49 @@ void TstKiadas::kintlevosegNyomtatas() {
     }
     QCOMPARE(m_riportok.size(), 1);
     const Riport::Dokumentum& r = m_riportok.first();
-    QStringList savok;
+    QStringList kapott;
+    const Riport::Elem* jel = nullptr;
     for (const Riport::Sav& sav : r.torzs) {
         QStringList e;
-        for (const Riport::Elem& el : sav.elemek)
+        for (const Riport::Elem& el : sav.elemek) {
             e << Riport::ElemSzoveg(el, sav.ertekek);
-        savok << e.join(QLatin1Char('|'));
+            if (e.last() == QLatin1String("ELAVULT"))
+                jel = &el;
+        }
+        kapott << e.join(QLatin1Char('|'));
     }
-    const QString datum45 = QLocale().toString(ma.addDays(-45), QLocale::ShortFormat);
-    const QString datum3 = QLocale().toString(ma.addDays(-3), QLocale::ShortFormat);
-    QCOMPARE(savok, (QStringList{"Anna — 1 tétel, a leghosszabb 3 napja kint",
-                                 "T-01|Óvoda|02|levelezés|" + datum3 + "||3|",
-                                 "Béla — 1 tétel, a leghosszabb 45 napja kint",
-                                 "T-01|Óvoda|03|tervrajz|" + datum45 + "|Főnök|45|LEJÁRT"}));
+    for (QString& s : savok)
+        s = datumok(s);
+    QCOMPARE(kapott, savok);
     QCOMPARE(r.torzs.at(0).fajta, Riport::SavFajta::CsoportFej);
+    // The mark in bold, as the window shows it, and explained above.
+    QVERIFY(jel);
+    QVERIFY(jel->betu.felkover);
+    QStringList fejSzovegek;
+    for (const Riport::Elem& el : r.fejlec.elemek)
+        fejSzovegek << el.szoveg;
+    QVERIFY2(fejSzovegek.contains(fejlec), qPrintable(fejSzovegek.join(QLatin1Char('\n'))));
+    QVERIFY(fejSzovegek.contains(QStringLiteral("ELAVULT: a kiadott revízió már nem a soré")));
+
+    // As printed: the holder's count and the mark in its own column,
+    // whole, before the overdue one.
     QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
+    QVERIFY(RiportKimenet::PdfIr(r, pdf));
+    if (!Teszt::EszkozHianyzik(QStringLiteral("pdftotext"))) {
+        QProcess p;
+        Teszt::EszkozIndit(p, QStringLiteral("pdftotext"),
+                           {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString t = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(t.contains(savok.first()), qPrintable(t));
+        static const QRegularExpression elavultSor(
+            QStringLiteral("T-01\\s+Óvoda\\s+01\\s+tervrajz\\s+.+\\s5\\s+ELAVULT\\s*$"),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(t.contains(elavultSor), qPrintable(t));
+        QCOMPARE(t.contains(QStringLiteral("LEJÁRT\n")), !csakElavult);
+    }
+
     const QString fajl = dir.filePath(QStringLiteral("k.csv"));
     QString javasolt;
     {
@@ -1295,14 +1380,136 @@ void TstKiadas::kintlevosegNyomtatas() {
     QCOMPARE(javasolt, QStringLiteral("Kintlevoseg.csv"));
     QFile f(fajl);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> csv = f.readAll().split('\n');
-    QCOMPARE(csv.size(), 1 + 2 + 1);
-    QVERIFY2(csv.at(2).startsWith(SzovegExportFormatum::Cp1250(
-                 QStringLiteral("\"Béla\";\"T-01\";\"Óvoda\";\"3\";\"tervrajz\";"))),
-             csv.at(2).constData());
-    QVERIFY2(
-        csv.at(2).contains(SzovegExportFormatum::Cp1250(QStringLiteral(";\"Főnök\";\"45\";\"I\""))),
-        csv.at(2).constData());
+    QList<QByteArray> sorok = f.readAll().split('\n');
+    QCOMPARE(sorok.size(), 1 + csv.size() + 1);
+    QCOMPARE(sorok.first(), QByteArray("\"szemely\";\"szemely_elavult\";\"tervszam\";\"targy\";"
+                                       "\"sor\";\"fajta\";\"kiadva\";\"engedelyezo\";\"napok\";"
+                                       "\"kiadott_revizio\";\"jelenlegi_revizio\";\"elavult\";"
+                                       "\"lejart\";\r"));
+    for (int i = 0; i < csv.size(); ++i)
+        QCOMPARE(sorok.at(1 + i),
+                 SzovegExportFormatum::Cp1250(datumok(csv.at(i)) + QStringLiteral(";\r")));
+}
+
+void TstKiadas::kintlevosegElavult() {
+    // A clerk's day: lines 01 and 02 of T-01 at revision A go out to Nagy
+    // Péter (02 long ago), line 03's correspondence and T-03's drawing set
+    // to Kiss Anna. Line 01 gets revision B: Ctrl+K marks his copy of 01
+    // superseded, "Csak elavult" shows it alone; back in the office it is
+    // no longer listed; line 02 moved to B and back to A is current again.
+    RevizioAd(*m_k, 1, {1, 2}, QStringLiteral("A"));
+    const QDate ma = QDate::currentDate();
+    Kiadas::Kiad(*m_k, 1, 1, KiadasFajta::Tervrajz, Adat(), ma.addDays(-3));
+    Kiadas::Kiad(*m_k, 1, 2, KiadasFajta::Tervrajz, Adat(), ma.addDays(-40));
+    Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Levelezes, Adat(QStringLiteral("Kiss Anna")),
+                 ma.addDays(-1));
+    Kiadas::Kiad(*m_k, 3, 1, KiadasFajta::Tervrajz, Adat(QStringLiteral("Kiss Anna")), ma);
+    m_k.reset();
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    Kapcsolat& k = w->Db1();
+    RevizioAd(k, 1, {1}, QStringLiteral("B"));
+
+    // What Ctrl+K shows, then with "Csak elavult" ticked (Alt+E); the items
+    // shown bold, and the item current after the tick (standing on the
+    // first superseded one before it).
+    struct Kep {
+        QStringList mind, elavult;
+        QString osszegzes, elavultOsszegzes;
+        QStringList felkover;
+        QString aktualis;
+    };
+    const auto nez = [&] {
+        Kep kep;
+        auto ablak = Teszt::Modalisban<Tfrm_Kintlevoseg>([&](Tfrm_Kintlevoseg* d) {
+            using M = Kintlevosegek::Modell;
+            kep.mind = KintlevosegSorok(d);
+            kep.osszegzes = d->lblOsszegzes->text();
+            QAbstractItemModel* m = d->lista->model();
+            QModelIndex elsoElavult;
+            for (int i = 0; i < m->rowCount(); ++i)
+                for (int j = 0; j < m->rowCount(m->index(i, 0)); ++j) {
+                    const QModelIndex e = m->index(j, M::Elavult, m->index(i, 0));
+                    if (e.data(Qt::FontRole).value<QFont>().bold())
+                        kep.felkover << m->index(j, M::Sor, m->index(i, 0)).data().toString() +
+                                            QLatin1Char(' ') + e.data().toString();
+                    if (!elsoElavult.isValid() && !e.data().toString().isEmpty())
+                        elsoElavult = e.siblingAtColumn(0);
+                }
+            if (elsoElavult.isValid())
+                d->lista->setCurrentIndex(elsoElavult);
+            const auto aktualis = [d] {
+                const Kintlevosegek::Tetel* t = d->modell->tetel(d->lista->currentIndex());
+                return t ? QStringLiteral("%1/%2").arg(t->tervszam).arg(t->sor) : QString();
+            };
+            QCOMPARE(d->chkCsakElavult->text(), QStringLiteral("Csak &elavult"));
+            QVERIFY(!d->chkCsakElavult->isChecked());
+            // The box's letter clicks it (after the button's short press).
+            QTest::keyClick(d, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(d->chkCsakElavult->isChecked());
+            kep.elavult = KintlevosegSorok(d);
+            kep.elavultOsszegzes = d->lblOsszegzes->text();
+            kep.aktualis = aktualis();
+            for (int i = 0; i < m->rowCount(); ++i)
+                QVERIFY(d->lista->isExpanded(m->index(i, 0)));
+            // Unticked: every holder again, still on the same item.
+            QTest::keyClick(d, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(!d->chkCsakElavult->isChecked());
+            QCOMPARE(KintlevosegSorok(d), kep.mind);
+            QCOMPARE(d->lblOsszegzes->text(), kep.osszegzes);
+            kep.aktualis += QLatin1Char(' ') + aktualis();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        if (!Teszt::Indit(*w, QStringLiteral("aKintlevoseg")))
+            kep.osszegzes = QStringLiteral("nem nyílt meg");
+        return kep;
+    };
+    const QString kiss = QStringLiteral("Kiss Anna — 2 tétel, a leghosszabb 1 napja kint");
+    const QStringList kissTetelei{"T-01|03|levelezés|1||", "T-03|01|tervrajz|0||"};
+    const QString nincs = QStringLiteral("Nincs kint elavult példány.");
+
+    Kep kep = nez();
+    QCOMPARE(kep.mind,
+             QStringList{kiss} + kissTetelei +
+                 QStringList({"Nagy Péter — 2 tétel, a leghosszabb 40 napja kint, ebből 1 ELAVULT",
+                              "T-01|02|tervrajz|40||LEJÁRT", "T-01|01|tervrajz|3|ELAVULT|"}));
+    QCOMPARE(kep.osszegzes, QStringLiteral("4 tétel 2 személynél; 30 napnál régebben kint "
+                                           "(LEJÁRT): 1; elavult revízió (ELAVULT): 1"));
+    QCOMPARE(kep.felkover, (QStringList{"02 ", "01 ELAVULT"}));
+    QCOMPARE(kep.elavult,
+             (QStringList{"Nagy Péter — 1 tétel, a leghosszabb 3 napja kint, ebből 1 ELAVULT",
+                          "T-01|01|tervrajz|3|ELAVULT|"}));
+    QCOMPARE(kep.elavultOsszegzes, QStringLiteral("1 tétel 1 személynél; 30 napnál régebben kint "
+                                                  "(LEJÁRT): 0; elavult revízió (ELAVULT): 1"));
+    QCOMPARE(kep.aktualis, QStringLiteral("T-01/1 T-01/1"));
+
+    // Line 01's copy comes back (Ctrl+F8 on it): nothing superseded.
+    QVERIFY(w->TervKeres(1));
+    for (int r = 0; r < w->TblSor->rowCount(); ++r)
+        if (w->TblSor->ertek(r, QStringLiteral("sor")).toInt() == 1)
+            w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(r, 1));
+    QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("sor")).toInt(), 1);
+    UzenetTeszt::valasz(true);
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTervVissza")));
+    const QStringList nagy{"Nagy Péter — 1 tétel, a leghosszabb 40 napja kint",
+                           "T-01|02|tervrajz|40||LEJÁRT"};
+    kep = nez();
+    QCOMPARE(kep.mind, QStringList{kiss} + kissTetelei + nagy);
+    QVERIFY(kep.elavult.isEmpty());
+    QCOMPARE(kep.elavultOsszegzes, nincs);
+
+    // Line 02 moves to B: its copy out at A is superseded (and overdue);
+    // moved back to A, the copy is current again.
+    RevizioAd(k, 1, {2}, QStringLiteral("B"));
+    kep = nez();
+    QCOMPARE(kep.elavult,
+             (QStringList{"Nagy Péter — 1 tétel, a leghosszabb 40 napja kint, ebből 1 ELAVULT",
+                          "T-01|02|tervrajz|40|ELAVULT|LEJÁRT"}));
+    QCOMPARE(kep.felkover, QStringList{"02 ELAVULT"});
+    RevizioAd(k, 1, {2}, QStringLiteral("A"));
+    kep = nez();
+    QCOMPARE(kep.mind, QStringList{kiss} + kissTetelei + nagy);
+    QCOMPARE(kep.elavultOsszegzes, nincs);
 }
 
 void TstKiadas::bongeszo() {
@@ -1316,16 +1523,21 @@ void TstKiadas::bongeszo() {
     QStringList cimek;
     for (int i = 0; i < b.Qry->columnCount(); ++i)
         cimek << b.Qry->headerData(i, Qt::Horizontal).toString();
-    QCOMPARE(cimek, (QStringList{"tervszám", "sor", "tárgy", "részművelet", "kiadás", "visszavét",
-                                 "kinek"}));
+    QCOMPARE(cimek, (QStringList{"tervszám", "sor", "rev.", "tárgy", "részművelet", "kiadás",
+                                 "visszavét", "kinek"}));
     QCOMPARE(b.Qry->szuro().szoveg(), QStringLiteral("(ezterv='T')"));
     // In issue order; the record of the deleted line is not listed, the
     // correspondence never.
-    QCOMPARE(Oszlop(b.Qry, 6), (QStringList{"Anna", "Béla"}));
+    QCOMPARE(Oszlop(b.Qry, 7), (QStringList{"Anna", "Béla"}));
     const QString ma = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    QCOMPARE(b.Qry->index(0, 5).data().toString(), ma);
-    QCOMPARE(b.Qry->index(1, 5).data().toString(), QString());
-    QCOMPARE(b.Qry->index(1, 3).data().toString(), QStringLiteral("Részművelet 2"));
+    QCOMPARE(b.Qry->index(0, 6).data().toString(), ma);
+    QCOMPARE(b.Qry->index(1, 6).data().toString(), QString());
+    QCOMPARE(b.Qry->index(1, 4).data().toString(), QStringLiteral("Részművelet 2"));
+    // The revision each copy went out as, not the line's now (C): none
+    // for Anna's, B for Béla's; the column shown beside the line number.
+    QCOMPARE(Oszlop(b.Qry, 2), (QStringList{"", "B"}));
+    QVERIFY(!b.DBGrid1->isColumnHidden(2));
+    QCOMPARE(b.DBGrid1->horizontalHeader()->visualIndex(2), 2);
     QCOMPARE(b.memMegjegyzes->toPlainText(), QStringLiteral("első\n"));
     b.DBGrid1->setCurrentIndex(b.Qry->index(1, 0));
     QCOMPARE(b.memMegjegyzes->toPlainText(), QStringLiteral("második\n"));
@@ -1335,7 +1547,8 @@ void TstKiadas::bongeszo() {
     b.aSzur->trigger();
     QVERIFY(b.aSzur->isChecked());
     QCOMPARE(b.Qry->szuro().szoveg(), QStringLiteral("(ezterv='T') and (kint='I')"));
-    QCOMPARE(Oszlop(b.Qry, 6), (QStringList{"Béla"}));
+    QCOMPARE(Oszlop(b.Qry, 7), (QStringList{"Béla"}));
+    QCOMPARE(Oszlop(b.Qry, 2), (QStringList{"B"}));
     QCOMPARE(b.memMegjegyzes->toPlainText(), QStringLiteral("második\n"));
     // Printing hands over the kind and the narrowing.
     const auto kep = Kimenet(0);
@@ -1343,11 +1556,12 @@ void TstKiadas::bongeszo() {
     QCOMPARE(m_riportok.size(), 1);
     QCOMPARE(m_riportok.first().torzs.size(), 2); // Béla, Később
     b.aSzur->trigger();
-    QCOMPARE(Oszlop(b.Qry, 6), (QStringList{"Anna", "Béla"}));
-    // The correspondence browser.
+    QCOMPARE(Oszlop(b.Qry, 7), (QStringList{"Anna", "Béla"}));
+    // The correspondence browser: no revision to show.
     Tfrm_KiadBongeszo l(*m_k, QLatin1Char('L'));
     QCOMPARE(l.windowTitle(), QStringLiteral("Kiadások böngésző: Levelezés"));
-    QCOMPARE(Oszlop(l.Qry, 6), (QStringList{"Cecil"}));
+    QCOMPARE(Oszlop(l.Qry, 7), (QStringList{"Cecil"}));
+    QVERIFY(l.DBGrid1->isColumnHidden(2));
     Q_UNUSED(k);
 }
 
@@ -1357,14 +1571,21 @@ void TstKiadas::kiadottRiport_data() {
     QTest::addColumn<QString>("cim");
     QTest::addColumn<QString>("alcim");
     QTest::addColumn<QStringList>("kinek");
+    // Each record's second line: number, revision it went out as (drawing
+    // sets), sub-task.
+    QTest::addColumn<QStringList>("masodikSor");
     QTest::newRow("Terv kiadások") << "T" << false << "Kiadott tervek"
-                                   << "Tervek" << QStringList{"Anna", "Béla"};
-    QTest::newRow("Kintlévő tervek") << "T" << true << "Kiadott tervek"
-                                     << "Tervek" << QStringList{"Béla"};
-    QTest::newRow("Levelezés kiadások") << "L" << false << "Kiadott levelezés"
-                                        << "Levelezés" << QStringList{"Cecil"};
-    QTest::newRow("Kintlévő levelezések") << "L" << true << "Kiadott levelezés"
-                                          << "Levelezés" << QStringList{"Cecil"};
+                                   << "Tervek" << QStringList{"Anna", "Béla"}
+                                   << QStringList{"1||Részművelet 1", "2|rev. B|Részművelet 2"};
+    QTest::newRow("Kintlévő tervek")
+        << "T" << true << "Kiadott tervek"
+        << "Tervek" << QStringList{"Béla"} << QStringList{"2|rev. B|Részművelet 2"};
+    QTest::newRow("Levelezés kiadások")
+        << "L" << false << "Kiadott levelezés"
+        << "Levelezés" << QStringList{"Cecil"} << QStringList{"3|Részművelet 3"};
+    QTest::newRow("Kintlévő levelezések")
+        << "L" << true << "Kiadott levelezés"
+        << "Levelezés" << QStringList{"Cecil"} << QStringList{"3|Részművelet 3"};
 }
 
 void TstKiadas::kiadottRiport() {
@@ -1373,6 +1594,7 @@ void TstKiadas::kiadottRiport() {
     QFETCH(QString, cim);
     QFETCH(QString, alcim);
     QFETCH(QStringList, kinek);
+    QFETCH(QStringList, masodikSor);
     // An empty log first: one page, no entry.
     const KiadasSzuro szuro{fajta.at(0), csakKint};
     const Riport::Dokumentum ures = TrptKiadott::Lista(*m_k, szuro, {});
@@ -1426,20 +1648,52 @@ void TstKiadas::kiadottRiport() {
     QCOMPARE(keres(s, QStringLiteral("Óvoda"))->szel, 73.1);
     QCOMPARE(keres(s, ma)->bal, 95.2);
     QCOMPARE(keres(s, kinek.first())->bal, 115.1);
+    // The second lines, left to right.
+    QStringList masodik;
+    for (const Riport::Sav& sav : d.torzs) {
+        QList<const Riport::Elem*> l;
+        for (const Riport::Elem& e : sav.elemek)
+            if (e.fent == 6.6)
+                l << &e;
+        std::sort(l.begin(), l.end(), [](auto* x, auto* y) { return x->bal < y->bal; });
+        QStringList e;
+        for (const Riport::Elem* el : l)
+            e << Riport::ElemSzoveg(*el, sav.ertekek);
+        masodik << e.join(QLatin1Char('|'));
+    }
+    QCOMPARE(masodik, masodikSor);
+    // As printed: the revision whole on the paper, beside the line's number.
+    QTemporaryDir dir;
+    const QString fajl = dir.filePath(QStringLiteral("kiadott.pdf"));
+    QVERIFY(RiportKimenet::PdfIr(d, fajl));
+    if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
+        return;
+    QProcess p;
+    Teszt::EszkozIndit(p, QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), fajl, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression revSor(
+        QStringLiteral("^\\s*2\\s+rev\\. B\\s+Részművelet 2\\s*$"),
+        QRegularExpression::MultilineOption);
+    QCOMPARE(t.contains(revSor), fajta == QLatin1String("T"));
+    QVERIFY2(fajta == QLatin1String("T") || !t.contains(QLatin1String("rev.")), qPrintable(t));
 }
 
 void TstKiadas::kiadottFoablakbol_data() {
     QTest::addColumn<QString>("akcio");
     QTest::addColumn<int>("sorok");
-    QTest::newRow("aTKiad") << "aTKiad" << 2;
-    QTest::newRow("aTKiadva") << "aTKiadva" << 1;
-    QTest::newRow("aLKiad") << "aLKiad" << 1;
-    QTest::newRow("aLKiadva") << "aLKiadva" << 1;
+    QTest::addColumn<QStringList>("revizio"); // each record's in the CSV
+    QTest::newRow("aTKiad") << "aTKiad" << 2 << QStringList{"", "B"};
+    QTest::newRow("aTKiadva") << "aTKiadva" << 1 << QStringList{"B"};
+    QTest::newRow("aLKiad") << "aLKiad" << 1 << QStringList{""};
+    QTest::newRow("aLKiadva") << "aLKiadva" << 1 << QStringList{""};
 }
 
 void TstKiadas::kiadottFoablakbol() {
     QFETCH(QString, akcio);
     QFETCH(int, sorok);
+    QFETCH(QStringList, revizio);
     Naplo(*m_k);
     // One line of text per record (the notes' line breaks stay out).
     m_k->sql(QStringLiteral("UPDATE tervkiad SET megjegyzes=NULL"));
@@ -1466,10 +1720,14 @@ void TstKiadas::kiadottFoablakbol() {
     QCOMPARE(csv.first(), SzovegExportFormatum::Cp1250(QStringLiteral(
                               "\"tervkiad\";\"terv\";\"sor\";\"kiadás\";\"visszavét\";"
                               "\"kint\";\"kinek\";\"ezterv\";\"megjegyzes\";\"engedelyezo\";"
-                              "\"revizio\";\"tervszám\";\"tárgy\";\"részművelet\";\r")));
-    for (int i = 0; i < sorok; ++i)
+                              "\"rev.\";\"tervszám\";\"tárgy\";\"részművelet\";\r")));
+    for (int i = 0; i < sorok; ++i) {
         QVERIFY(csv.at(1 + i).contains(
             SzovegExportFormatum::Cp1250(m_riportok.first().torzs.at(i).ertekek.at(3))));
+        // The revision the copy went out as, filled for a drawing set.
+        QCOMPARE(QString::fromLatin1(csv.at(1 + i).split(';').at(10)).remove(QLatin1Char('"')),
+                 revizio.at(i));
+    }
     // Cancelled: nothing.
     const auto megsem = Teszt::Kimenet(-1);
     QVERIFY(Teszt::Indit(*w, akcio));
@@ -1888,10 +2146,10 @@ void TstKiadas::sorTorlesUtaniVisszavetel() {
     QCOMPARE(
         kint,
         (QStringList{
-            "Bakó Gergely — 1 tétel, a leghosszabb 40 napja kint", "T-01|02|tervrajz|40|LEJÁRT",
-            "Fehér Judit — 1 tétel, a leghosszabb 5 napja kint", "T-01|01|tervrajz|5|",
-            "Kiss Ádám — 1 tétel, a leghosszabb 41 napja kint", "T-01|02|levelezés|41|LEJÁRT",
-            "Szabó Éva — 1 tétel, a leghosszabb 4 napja kint", "T-01|01|levelezés|4|"}));
+            "Bakó Gergely — 1 tétel, a leghosszabb 40 napja kint", "T-01|02|tervrajz|40||LEJÁRT",
+            "Fehér Judit — 1 tétel, a leghosszabb 5 napja kint", "T-01|01|tervrajz|5||",
+            "Kiss Ádám — 1 tétel, a leghosszabb 41 napja kint", "T-01|02|levelezés|41||LEJÁRT",
+            "Szabó Éva — 1 tétel, a leghosszabb 4 napja kint", "T-01|01|levelezés|4||"}));
 
     // Fehér's sheet scanned: her line, and F5 takes back her drawing set only.
     QStringList lapon;
@@ -1990,10 +2248,6 @@ void TstKiadas::sorTorlesKintLevoPapirral() {
 }
 
 namespace {
-
-void RevizioAd(Kapcsolat& k, int terv, const QList<int>& sorok, const QString& jel) {
-    Revizio::Uj(k, terv, sorok, {jel, QDate::currentDate(), QString(), QStringLiteral("anna")});
-}
 
 QString Naplorevizio(Kapcsolat& k, int kulcs) {
     QSqlQuery q =

@@ -6,7 +6,16 @@
 namespace Kintlevosegek {
 
 Modell::Modell(QList<Birtokos> birtokosok, QObject* szulo)
-    : QAbstractItemModel(szulo), m_b(std::move(birtokosok)) {}
+    : QAbstractItemModel(szulo), m_mind(std::move(birtokosok)), m_b(m_mind) {}
+
+void Modell::setCsakElavult(bool csak) {
+    if (csak == m_csakElavult)
+        return;
+    beginResetModel();
+    m_csakElavult = csak;
+    m_b = csak ? CsakElavult(m_mind) : m_mind;
+    endResetModel();
+}
 
 // A holder's row has the id 0, an item's row the holder's place + 1.
 const Tetel* Modell::tetel(const QModelIndex& i) const {
@@ -71,21 +80,33 @@ QVariant Modell::data(const QModelIndex& i, int szerep) const {
             return t->engedelyezo;
         case Napok:
             return t->napok;
+        case Elavult:
+            return t->elavult ? QStringLiteral("ELAVULT") : QString();
         case Lejart:
             return t->lejart ? QStringLiteral("LEJÁRT") : QString();
         }
         return {};
+    case Qt::ToolTipRole:
+        if (i.column() == Elavult && t->elavult)
+            return QStringLiteral("Kiadva: %1 revízió; a sor jelenlegi revíziója: %2")
+                .arg(t->kiadottRevizio.isEmpty() ? QStringLiteral("(nincs)") : t->kiadottRevizio,
+                     t->jelenlegiRevizio.isEmpty() ? QStringLiteral("(nincs)")
+                                                   : t->jelenlegiRevizio);
+        return {};
     case Qt::TextAlignmentRole:
         return i.column() == Napok ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::FontRole:
-        if (t->lejart) {
-            // Overdue in words and weight, the colour only besides.
+        if (t->lejart || t->elavult) {
+            // Overdue and superseded in words and weight, the colour only
+            // besides.
             QFont f;
             f.setBold(true);
             return f;
         }
         return {};
     case Qt::ForegroundRole:
+        if (i.column() == Elavult && t->elavult)
+            return QColor(0, 70, 160);
         return t->lejart ? QVariant(QColor(176, 0, 0)) : QVariant();
     case TervSzerep:
         return t->terv;
@@ -96,8 +117,8 @@ QVariant Modell::data(const QModelIndex& i, int szerep) const {
 }
 
 QVariant Modell::headerData(int oszlop, Qt::Orientation o, int szerep) const {
-    static const QStringList fejek{"tervszám", "tárgy",       "sor",        "fajta",
-                                   "kiadva",   "engedélyező", "napja kint", ""};
+    static const QStringList fejek{"tervszám",    "tárgy",      "sor", "fajta", "kiadva",
+                                   "engedélyező", "napja kint", "",    ""};
     if (o == Qt::Horizontal && szerep == Qt::DisplayRole)
         return fejek.value(oszlop);
     return {};

@@ -56,9 +56,12 @@ Tfrm_KiadBongeszo::Tfrm_KiadBongeszo(Kapcsolat& k, QChar fajta, QWidget* szulo)
     DBGrid1->verticalHeader()->setDefaultSectionSize(18);
     DBGrid1->verticalHeader()->setVisible(false);
     DBGrid1->horizontalHeader()->setSectionsClickable(false);
-    const int szelessegek[] = {80, 30, 170, 180, 78, 78, 110};
-    for (int i = 0; i < 7; ++i)
+    const int szelessegek[] = {80, 30, 40, 150, 160, 78, 78, 110};
+    for (int i = 0; i < Qry->columnCount(); ++i)
         DBGrid1->setColumnWidth(i, szelessegek[i]);
+    // Correspondence has no revision.
+    DBGrid1->setColumnHidden(int(KiadasNaploModell::Mezok().indexOf(QStringLiteral("revizio"))),
+                             fajta == QLatin1Char('L'));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& hely) {
         PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(hely));

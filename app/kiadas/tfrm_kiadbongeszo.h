@@ -1,9 +1,9 @@
 #pragma once
 
 // The issue browser ("Kiadások böngésző"): the issue log of one kind of
-// paper as a read-only list with the note of the current row, narrowed to
-// what is still out by "Szűrés (csak kintlévő)", printed as the issued
-// items report.
+// paper as a read-only list (a drawing set with the revision it went out
+// as) with the note of the current row, narrowed to what is still out by
+// "Szűrés (csak kintlévő)", printed as the issued items report.
 
 #include <QDialog>
 

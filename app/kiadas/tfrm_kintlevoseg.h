@@ -3,11 +3,13 @@
 // "Kintlévőségek személyenként": what is out now, grouped by holder, each
 // holder with the count of items and the longest time out, each item with
 // its plan, line, kind, issue date, authoriser and days out; items out for
-// longer than the threshold are marked overdue. Double click or Enter on an
-// item closes the window on that plan and line; "Nyomtatás" gives the same
-// as a report or as delimited text. "Elavult példányok cseréje" exchanges
-// the superseded copies of the holder of the current row (all plans), after
-// which the window is read again.
+// longer than the threshold are marked overdue, drawing sets whose revision
+// is no longer their line's superseded, and each holder says how many
+// superseded copies they hold; "Csak elavult" shows only those. Double
+// click or Enter on an item closes the window on that plan and line;
+// "Nyomtatás" gives what is shown as a report or as delimited text.
+// "Elavult példányok cseréje" exchanges the superseded copies of the holder
+// of the current row (all plans), after which the window is read again.
 
 #include "app/kiadas/kintlevosegmodell.h"
 
@@ -17,6 +19,7 @@
 #include <utility>
 
 class Kapcsolat;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -37,11 +40,17 @@ public:
     QPushButton* btnElavultCsere;
     Kintlevosegek::Modell* modell;
     QLabel* lblOsszegzes;
+    QCheckBox* chkCsakElavult;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The holders unfolded, the summary and the current item after the
+    // model was (re)filled; stands on the item `terv`, `sor`, `fajta` when
+    // it is shown, else on the first.
+    void kitolt(int terv = 0, int sor = 0, QChar fajta = {});
+    void csakElavult(bool csak);
     void valaszt(const QModelIndex& i);
     // The output choice: the report (preview or printer) or the CSV.
     void nyomtat();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The issued items report: the issue log of one kind of paper, all issues
-// or only what is still out, with plan, line, issue date, recipient and
-// return date.
+// or only what is still out, with plan, line (a drawing set's with the
+// revision it went out as), issue date, recipient and return date.
 
 #include "reports/kiadottlista.h"
 
