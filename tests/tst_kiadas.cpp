@@ -2295,7 +2295,7 @@ void TstKiadas::kodVisszaElavult() {
 
     QStringList beolvasva, visszaveve;
     QString uzenetStilus;
-    bool piros = false, felkover = false, ervenyesPiros = true, kesz = false;
+    bool piros = false, felkover = false, ervenyesPiros = true, kesz = false, latszik = false;
     QStringList utanaTablak;
     auto ablak = Teszt::Modalisban<Tfrm_KodVissza>([&](Tfrm_KodVissza* d) {
         const auto sorok = [d] {
@@ -2320,6 +2320,11 @@ void TstKiadas::kodVisszaElavult() {
         ervenyesPiros = d->tblTetelek->item(1, 11)->foreground().color() == QColor(0xb0, 0, 0);
         kesz = QApplication::focusWidget() == d->edtKod && d->edtKod->text().isEmpty() &&
                d->btnVissza->isEnabled();
+        // The verdict is seen whole without scrolling.
+        const QTableWidgetItem* itelet = d->tblTetelek->item(0, 11);
+        latszik = d->tblTetelek->columnViewportPosition(11) +
+                      QFontMetrics(itelet->font()).horizontalAdvance(itelet->text()) + 8 <=
+                  d->tblTetelek->viewport()->width();
         utanaTablak = tablak();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         visszaveve = sorok();
@@ -2334,6 +2339,7 @@ void TstKiadas::kodVisszaElavult() {
     QVERIFY(felkover);
     QVERIFY(!ervenyesPiros);
     QVERIFY(kesz);
+    QVERIFY(latszik);
     // The scan changed nothing.
     QCOMPARE(utanaTablak, elotte);
     // F5: both back, as the return does it.

@@ -32,7 +32,7 @@ const QColor ElavultSzin(0xb0, 0x00, 0x00);
 
 Tfrm_KodVissza::Tfrm_KodVissza(Kapcsolat& k, QWidget* szulo) : QDialog(szulo), m_k(k) {
     setObjectName(QStringLiteral("frm_KodVissza"));
-    Parbeszed::Rogzitett(this, QStringLiteral("Visszavétel kóddal"), QSize(1080, 420));
+    Parbeszed::Rogzitett(this, QStringLiteral("Visszavétel kóddal"), QSize(1180, 420));
 
     edtKod = new QLineEdit(this);
     edtKod->setObjectName(QStringLiteral("edtKod"));
@@ -56,7 +56,7 @@ Tfrm_KodVissza::Tfrm_KodVissza(Kapcsolat& k, QWidget* szulo) : QDialog(szulo), m
     tblTetelek->verticalHeader()->hide();
     tblTetelek->horizontalHeader()->setStretchLastSection(true);
     tblTetelek->setWordWrap(false);
-    const QList<int> szelessegek{60, 90, 100, 35, 130, 70, 90, 95, 150, 75, 85};
+    const QList<int> szelessegek{60, 80, 100, 35, 125, 65, 100, 95, 160, 80, 90};
     for (int o = 0; o < szelessegek.size(); ++o)
         tblTetelek->setColumnWidth(o, szelessegek.at(o));
 
@@ -186,6 +186,8 @@ void Tfrm_KodVissza::mutat(const LapKod::Lap& lap) {
             }
             if (kiemelt)
                 cella->setForeground(ElavultSzin);
+            if (o == OszlopErvenyes)
+                cella->setToolTip(ertekek.at(o));
             tblTetelek->setItem(r, o, cella);
         }
     }
