@@ -10,16 +10,12 @@
 
 namespace ElavultPeldanyok {
 
-namespace {
-
 QString Jel(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1).isSpace())
         --n;
     return s.left(n);
 }
-
-} // namespace
 
 bool Elavult(const QString& kiadott, const QString& jelenlegi) {
     return Jel(kiadott) != Jel(jelenlegi);

@@ -15,6 +15,9 @@ class Kapcsolat;
 
 namespace ElavultPeldanyok {
 
+// A revision mark as the rule compares it: trailing spaces dropped.
+QString Jel(const QString& s);
+
 // Whether a copy issued at revision `kiadott` is superseded by the line's
 // `jelenlegi` one, by the rule above.
 bool Elavult(const QString& kiadott, const QString& jelenlegi);

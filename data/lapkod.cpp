@@ -1,5 +1,6 @@
 #include "data/lapkod.h"
 
+#include "data/elavultpeldanyok.h"
 #include "data/ertekszoveg.h"
 #include "data/kapcsolat.h"
 #include "data/kiadasnaplo.h"
@@ -51,6 +52,26 @@ QString Tetel::allapotSzoveg() const {
     return {};
 }
 
+bool Tetel::elavult() const {
+    return fajta == QLatin1Char('T') &&
+           (allapot == Allapot::Kint || allapot == Allapot::NemEzzel) &&
+           ElavultPeldanyok::Elavult(kiadottRevizio, jelenlegiRevizio);
+}
+
+QString Tetel::ervenyesSzoveg() const {
+    if (allapot == Allapot::Visszaveve || allapot == Allapot::SorNincs)
+        return allapotSzoveg();
+    if (!elavult())
+        return QStringLiteral("érvényes");
+    return QStringLiteral("ELAVULT (jelenlegi: %1)")
+        .arg(jelenlegiRevizio.isEmpty() ? QStringLiteral("nincs") : jelenlegiRevizio);
+}
+
+int Lap::elavult() const {
+    return int(
+        std::count_if(tetelek.begin(), tetelek.end(), [](const Tetel& t) { return t.elavult(); }));
+}
+
 int Lap::kint() const {
     return int(std::count_if(tetelek.begin(), tetelek.end(),
                              [](const Tetel& t) { return t.allapot == Allapot::Kint; }));
@@ -100,14 +121,15 @@ Lap Olvas(Kapcsolat& k, const Tartomany& kod) {
     QVariantMap pr = p;
     pr.insert(QStringLiteral("elso"), kod.elso);
     pr.insert(QStringLiteral("utolso"), kod.utolso);
-    QSqlQuery r = k.sql(
-        QStringLiteral("SELECT k.tervkiad, k.sor, k.kint, k.kinek, k.engedelyezo, k.dat_kiad, "
-                       "k.megjegyzes, k.dat_vissza, s.reszmuvelet, s.%1, s.sor "
-                       "FROM tervkiad k LEFT JOIN terv_sor s ON s.terv = k.terv AND s.sor = k.sor "
-                       "WHERE k.tervkiad >= :elso AND k.tervkiad <= :utolso AND k.terv = :terv "
-                       "AND k.ezterv = :ezterv ORDER BY k.tervkiad")
-            .arg(levelezes ? QStringLiteral("lbent") : QStringLiteral("tbent")),
-        pr);
+    QSqlQuery r =
+        k.sql(QStringLiteral(
+                  "SELECT k.tervkiad, k.sor, k.kint, k.kinek, k.engedelyezo, k.dat_kiad, "
+                  "k.megjegyzes, k.dat_vissza, s.reszmuvelet, s.%1, s.sor, k.revizio, s.revizio "
+                  "FROM tervkiad k LEFT JOIN terv_sor s ON s.terv = k.terv AND s.sor = k.sor "
+                  "WHERE k.tervkiad >= :elso AND k.tervkiad <= :utolso AND k.terv = :terv "
+                  "AND k.ezterv = :ezterv ORDER BY k.tervkiad")
+                  .arg(levelezes ? QStringLiteral("lbent") : QStringLiteral("tbent")),
+              pr);
     while (r.next()) {
         if (kozos(r, 3) != kiadas)
             continue;
@@ -123,6 +145,10 @@ Lap Olvas(Kapcsolat& k, const Tartomany& kod) {
         e.engedelyezo = r.value(4).toString();
         e.kiadva = Ertek::DatumIdo(r.value(5)).date();
         e.vissza = Ertek::DatumIdo(r.value(7)).date();
+        if (!levelezes) {
+            e.kiadottRevizio = ElavultPeldanyok::Jel(r.value(11).toString());
+            e.jelenlegiRevizio = ElavultPeldanyok::Jel(r.value(12).toString());
+        }
         if (r.value(10).isNull())
             e.allapot = Allapot::SorNincs;
         else if (r.value(2).toString() != QLatin1String("I"))

@@ -53,9 +53,21 @@ struct Tetel : KiadottTetel {
     QString kinek;
     QDate vissza; // the return date of a returned record
     Allapot allapot = Allapot::Kint;
+    // Drawing sets only (correspondence has no revision): the revision the
+    // copy went out as and its line's current one, trailing spaces dropped.
+    QString kiadottRevizio;
+    QString jelenlegiRevizio;
 
     // "kint", "visszavéve <date>", "nincs kint ezzel a lappal", "a sor törölve".
     QString allapotSzoveg() const;
+    // Whether the copy in the holder's hands is superseded: a drawing set
+    // not returned, on a line that still exists, whose revision is no longer
+    // its line's (ElavultPeldanyok::Elavult).
+    bool elavult() const;
+    // Whether the copy may still be worked from: "érvényes", or "ELAVULT
+    // (jelenlegi: B)" naming the line's current revision ("nincs" for
+    // none); a returned record and a deleted line say so as allapotSzoveg().
+    QString ervenyesSzoveg() const;
 };
 
 // The records a code names: the log record of its first key and those of
@@ -65,7 +77,8 @@ struct Tetel : KiadottTetel {
 struct Lap {
     Tartomany kod;
     QList<Tetel> tetelek;
-    int kint() const; // how many are out with this sheet
+    int kint() const;    // how many are out with this sheet
+    int elavult() const; // how many of them are superseded copies
 };
 
 // An unknown code (no record of its first key) or a code whose plan has been
@@ -75,7 +88,8 @@ public:
     using PelvanoHiba::PelvanoHiba;
 };
 
-// Reads the records of a code; NincsLap or AdatbazisHiba.
+// Reads the records of a code, each with its revisions; NincsLap or
+// AdatbazisHiba. Nothing is written.
 Lap Olvas(Kapcsolat& k, const Tartomany& kod);
 
 } // namespace LapKod

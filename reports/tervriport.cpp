@@ -151,11 +151,16 @@ Riport::Dokumentum Adatlap(Kapcsolat& k, const TervListaModell& lista, int sor,
 
     Sav reszlet = Oszlopok(d.fejlec, 34.4, Riport::TahomaDolt(9),
                            {{"sor", 0.0, 9.6},
-                            {"részművelet", 10.6, 94.3},
+                            {"részművelet", 10.6, 83.0},
                             {"rajzszám", 105.8, 20.2},
                             {"pausz", 127.0, 20.2},
                             {"irat A4", 148.2, 20.2},
                             {"irat A3", 169.3, 20.2}});
+    // The line's current revision beside its drawing number (field 10: the
+    // fields before it keep their places in the record).
+    d.fejlec.elemek << Elem::Szoveg(94.6, 34.4, 10.2, QStringLiteral("rev."),
+                                    Riport::TahomaDolt(9));
+    reszlet.elemek << Elem::Mezo(94.6, 1.3, 10.2, 10, Riport::Tahoma(8));
     reszlet.elemek << Elem::Szoveg(2.6, 6.6, 16.2, QStringLiteral("tervrajz"),
                                    Riport::TahomaDolt(8))
                    << Elem::Mezo(19.8, 6.6, 20.2, 6, Riport::Tahoma(8))
@@ -166,11 +171,11 @@ Riport::Dokumentum Adatlap(Kapcsolat& k, const TervListaModell& lista, int sor,
                    << Elem::Mezo(152.1, 6.6, 37.4, 9, Riport::Tahoma(8));
 
     const int kulcs = vanTerv ? lista.kulcs(sor) : 0;
-    QSqlQuery q =
-        k.sql(QStringLiteral("SELECT sor, reszmuvelet, rajzszam, pausz, irata4, irata5, dat_tkiad, "
-                             "tkiadva, dat_lkiad, lkiadva FROM terv_sor WHERE terv = :terv "
-                             "ORDER BY terv, sor"),
-              {{QStringLiteral("terv"), kulcs}});
+    QSqlQuery q = k.sql(
+        QStringLiteral("SELECT sor, reszmuvelet, rajzszam, pausz, irata4, irata5, dat_tkiad, "
+                       "tkiadva, dat_lkiad, lkiadva, revizio FROM terv_sor WHERE terv = :terv "
+                       "ORDER BY terv, sor"),
+        {{QStringLiteral("terv"), kulcs}});
     Riport::TorzsEpito torzs(d, reszlet);
     while (q.next()) {
         QStringList ertekek;
@@ -178,7 +183,7 @@ Riport::Dokumentum Adatlap(Kapcsolat& k, const TervListaModell& lista, int sor,
         ertekek << (sorSzam.isNull()
                         ? QString()
                         : QStringLiteral("%1").arg(sorSzam.toInt(), 2, 10, QLatin1Char('0')));
-        for (int i = 1; i < 10; ++i)
+        for (int i = 1; i < 11; ++i)
             ertekek << Szoveg(q.value(i),
                               i == 6 || i == 8 ? OszlopFajta::Datum : OszlopFajta::Szoveg);
         torzs.rekord(ertekek);

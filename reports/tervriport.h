@@ -18,7 +18,8 @@ Riport::Dokumentum Lista(const TervListaModell& lista, const QString& sorrend,
                          const Oldalkeret::Tulajdonos& tulajdonos);
 
 // The data sheet of the plan in row `sor` of the list (no plan for -1): its
-// data in the page header, its lines (`terv_sor`) by line number below.
+// data in the page header, its lines (`terv_sor`) by line number below, each
+// with its current revision ("rev.").
 Riport::Dokumentum Adatlap(Kapcsolat& k, const TervListaModell& lista, int sor,
                            const Oldalkeret::Tulajdonos& tulajdonos);
 

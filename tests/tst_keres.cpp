@@ -1,14 +1,17 @@
 // The detailed search: the pattern and the statement, letter case and
 // accented letters, apostrophes, the order of the result, the dialog's pages
-// and buttons, and moving the register to the chosen plan.
+// and buttons, moving the register to the chosen plan, and plans found by
+// the revision of one of their lines.
 
 #include "app/foablak/tfrm_main.h"
 #include "app/lekerdezes/keres.h"
 #include "app/lekerdezes/tfrm_keres.h"
+#include "app/terv/revizio.h"
 #include "common/uzenetteszt.h"
 #include "data/kapcsolat.h"
 #include "data/tervlista.h"
 #include "tests/support/modalis.h"
+#include "tests/support/tesztadat.h"
 #include "tests/support/tesztkornyezet.h"
 
 #include <QAction>
@@ -20,6 +23,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -62,6 +67,8 @@ private slots:
     void kereses();
     void nincsTalalat();
     void foablakbol();
+    void revizioSzerint_data();
+    void revizioSzerint();
 
 private:
     std::unique_ptr<Teszt::ProgramKornyezet> m_prog;
@@ -255,6 +262,73 @@ void TstKeres::foablakbol() {
     QCOMPARE(UzenetTeszt::ablakok().size(), 1);
     QCOMPARE(UzenetTeszt::ablakok().first().szoveg,
              QStringLiteral("Nincs ilyen sor, keresés sikertelen"));
+}
+
+void TstKeres::revizioSzerint_data() {
+    QTest::addColumn<QString>("szoveg");
+    QTest::addColumn<QString>("revizio");
+    QTest::addColumn<QStringList>("tervek"); // empty: nothing found
+    QTest::newRow("a mark: its plan alone, not AA, not a past A") << ""
+                                                                  << "A" << QStringList{"T-01"};
+    QTest::newRow("letter case and spaces do not count") << ""
+                                                         << " a " << QStringList{"T-01"};
+    QTest::newRow("two plans at B") << ""
+                                    << "B" << QStringList{"T-01", "X"};
+    QTest::newRow("the whole mark: 1 is not 01") << ""
+                                                 << "1" << QStringList{};
+    QTest::newRow("digits") << ""
+                            << "01" << QStringList{"X"};
+    QTest::newRow("wildcard for every P revision") << ""
+                                                   << "p%" << QStringList{"T-03", "T-05"};
+    QTest::newRow("the line's current mark, not its history") << ""
+                                                              << "C" << QStringList{"T-05"};
+    QTest::newRow("with text: both must match") << "kovács"
+                                                << "B" << QStringList{"T-01"};
+    QTest::newRow("with text matching another plan") << "garázs"
+                                                     << "A" << QStringList{};
+    QTest::newRow("apostrophe") << ""
+                                << "A'" << QStringList{};
+    QTest::newRow("blank revision: the text alone") << "kovács"
+                                                    << "  " << QStringList{"T-01", "T-02"};
+}
+
+void TstKeres::revizioSzerint() {
+    // Lines: T-01 at A and B; T-02 at AA; T-03 at P1; T-05 at P2, then C
+    // (A once, now C, through the revision history); X at B and 01, and a
+    // line without revision.
+    QFETCH(QString, szoveg);
+    QFETCH(QString, revizio);
+    QFETCH(QStringList, tervek);
+    for (const auto& [terv, sor, jel] :
+         {std::tuple{1, 1, "A"}, std::tuple{1, 2, "B"}, std::tuple{2, 1, "AA"},
+          std::tuple{3, 1, "P1"}, std::tuple{5, 1, "P2"}, std::tuple{5, 2, "A"},
+          std::tuple{4, 1, "B"}, std::tuple{4, 2, "01"}, std::tuple{4, 3, ""}}) {
+        m_k->sql(QStringLiteral("INSERT INTO terv_sor (terv, sor, reszmuvelet, tbent, lbent) "
+                                "VALUES (:t, :s, 'Rajz', 'I', 'I')"),
+                 {{QStringLiteral("t"), terv}, {QStringLiteral("s"), sor}});
+        if (*jel)
+            Revizio::Uj(
+                *m_k, terv, {sor},
+                {QLatin1String(jel), QDate(2025, 3, 1), QString(), QStringLiteral("Teszt")});
+    }
+    Revizio::Uj(*m_k, 5, {2}, {QStringLiteral("C"), QDate(2025, 4, 1), QString(), {}});
+
+    Tfrm_Keres d(*m_k);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Teszt::Gepel(d.edtKeres, szoveg);
+    QTest::keyClicks(d.edtRevizio, revizio);
+    QTest::keyClick(d.edtRevizio, Qt::Key_Return); // "Keres" is the default button
+    QCOMPARE(Talalat(d), tervek);
+    if (tervek.isEmpty()) {
+        QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+        QCOMPARE(UzenetTeszt::ablakok().first().szoveg,
+                 QStringLiteral("Nincs ilyen sor, keresés sikertelen"));
+        QCOMPARE(d.PageControl1->currentIndex(), 0);
+    } else {
+        QVERIFY(UzenetTeszt::ablakok().isEmpty());
+        QCOMPARE(d.PageControl1->currentIndex(), 1);
+    }
 }
 
 QTEST_MAIN(TstKeres)

@@ -2,8 +2,9 @@
 // and in which order, both kinds out at once, the cut texts, the flag tested
 // again inside the transaction, failures leaving nothing half done, the
 // group-issue mark, the issue dialog, the actions of the register window,
-// two workstations at once, the issue sheet, and the revision each copy went
-// out as with the copies a newer revision superseded.
+// two workstations at once, the issue sheet, the revision each copy went
+// out as with the copies a newer revision superseded, and the scan telling
+// a copy superseded.
 
 #include "app/foablak/tfrm_main.h"
 #include "app/kiadas/kiadas.h"
@@ -200,6 +201,10 @@ private slots:
     void elavultCsereAblakbol();
     void elavultCsereKintlevosegbol();
     void elavultSzokozokEsUresek();
+    void lapErvenyesseg_data();
+    void lapErvenyesseg();
+    void lapEgyLekerdezes();
+    void kodVisszaElavult();
 
 private:
     // A group issue of lines 1, 2 and 4 of plan 1 to "Nagy Péter".
@@ -2803,6 +2808,235 @@ void TstKiadas::elavultSzokozokEsUresek() {
     QVERIFY(ElavultPeldanyok::Elavult(QStringLiteral("A"), QStringLiteral("B")));
     QVERIFY(!ElavultPeldanyok::Elavult(QString(), QStringLiteral("")));
     QVERIFY(!ElavultPeldanyok::Elavult(QStringLiteral("C "), QStringLiteral("C")));
+}
+
+void TstKiadas::lapErvenyesseg_data() {
+    // The line's mark when its paper goes out and afterwards ("<null>": no
+    // mark at all), what happens then, and what the scan tells: issued and
+    // current revision, the verdict.
+    QTest::addColumn<QString>("kiadaskor");
+    QTest::addColumn<QString>("utana");
+    QTest::addColumn<QString>("esemeny"); // "kint", "vissza" (returned), "torolve" (line deleted)
+    QTest::addColumn<bool>("levelezes");
+    QTest::addColumn<QStringList>("vart");
+    QTest::addColumn<bool>("elavult");
+    QTest::newRow("same mark") << "A"
+                               << "A"
+                               << "kint" << false << QStringList{"A", "A", "érvényes"} << false;
+    QTest::newRow("a newer mark") << "A"
+                                  << "B"
+                                  << "kint" << false
+                                  << QStringList{"A", "B", "ELAVULT (jelenlegi: B)"} << true;
+    QTest::newRow("both without") << "<null>"
+                                  << "<null>"
+                                  << "kint" << false << QStringList{"", "", "érvényes"} << false;
+    QTest::newRow("empty and none") << ""
+                                    << "<null>"
+                                    << "kint" << false << QStringList{"", "", "érvényes"} << false;
+    QTest::newRow("issued without, line now at A")
+        << "<null>"
+        << "A"
+        << "kint" << false << QStringList{"", "A", "ELAVULT (jelenlegi: A)"} << true;
+    QTest::newRow("the line's mark taken away")
+        << "A"
+        << ""
+        << "kint" << false << QStringList{"A", "", "ELAVULT (jelenlegi: nincs)"} << true;
+    QTest::newRow("trailing spaces")
+        << "A  "
+        << "A"
+        << "kint" << false << QStringList{"A", "A", "érvényes"} << false;
+    QTest::newRow("returned") << "A"
+                              << "B"
+                              << "vissza" << false << QStringList{"A", "B", "visszavéve"} << false;
+    QTest::newRow("correspondence has no revision")
+        << "A"
+        << "B"
+        << "kint" << true << QStringList{"", "", "érvényes"} << false;
+    QTest::newRow("line deleted") << "A"
+                                  << "B"
+                                  << "torolve" << false << QStringList{"A", "", "a sor törölve"}
+                                  << false;
+}
+
+void TstKiadas::lapErvenyesseg() {
+    // The scan's reading of one record: the revisions and the verdict, by
+    // the same rule as the list of superseded copies; reading writes nothing.
+    QFETCH(QString, kiadaskor);
+    QFETCH(QString, utana);
+    QFETCH(QString, esemeny);
+    QFETCH(bool, levelezes);
+    QFETCH(QStringList, vart);
+    QFETCH(bool, elavult);
+    const KiadasFajta f = levelezes ? KiadasFajta::Levelezes : KiadasFajta::Tervrajz;
+    const auto jelol = [&](const QString& jel) {
+        m_k->sql(QStringLiteral("UPDATE terv_sor SET revizio = %1 WHERE terv = 1 AND sor = 2")
+                     .arg(jel == QLatin1String("<null>")
+                              ? QStringLiteral("NULL")
+                              : QLatin1Char('\'') + jel + QLatin1Char('\'')));
+    };
+    jelol(kiadaskor);
+    const int kulcs = Kiadas::Kiad(*m_k, 1, 2, f, Adat());
+    jelol(utana);
+    if (esemeny == QLatin1String("vissza"))
+        QCOMPARE(Kiadas::Visszavesz(*m_k, 1, 2, f), kulcs);
+    else if (esemeny == QLatin1String("torolve"))
+        m_k->sql(QStringLiteral("DELETE FROM terv_sor WHERE terv = 1 AND sor = 2"));
+    if (vart.at(2) == QStringLiteral("visszavéve"))
+        vart[2] +=
+            QLatin1Char(' ') + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+
+    QStringList irasok;
+    m_k->setFigyelo([&irasok](const QString& s) {
+        if (!s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            irasok << s;
+    });
+    const LapKod::Lap lap = LapKod::Olvas(*m_k, {kulcs, kulcs});
+    m_k->setFigyelo({});
+    QCOMPARE(irasok, QStringList());
+    QCOMPARE(lap.tetelek.size(), 1);
+    const LapKod::Tetel& t = lap.tetelek.first();
+    QCOMPARE((QStringList{t.kiadottRevizio, t.jelenlegiRevizio, t.ervenyesSzoveg()}), vart);
+    QCOMPARE(t.elavult(), elavult);
+    QCOMPARE(lap.elavult(), elavult ? 1 : 0);
+    // The list of superseded copies says the same of it.
+    QStringList kulcsok;
+    for (const ElavultPeldanyok::Peldany& p : ElavultPeldanyok::Olvas(*m_k))
+        kulcsok << QString::number(p.kulcs);
+    QCOMPARE(kulcsok, elavult ? QStringList{QString::number(kulcs)} : QStringList());
+}
+
+void TstKiadas::lapEgyLekerdezes() {
+    // A sheet of three records is read with as many statements as a sheet
+    // of one: the revisions come with the records, not record by record.
+    RevizioAd(*m_k, 1, {1, 2, 4}, QStringLiteral("A"));
+    const LapKod::Tartomany csoport = CsoportKiadas();
+    QVERIFY(csoport.utolso > csoport.elso);
+    const int egy = Kiadas::Kiad(*m_k, 1, 3, KiadasFajta::Tervrajz, Adat());
+    RevizioAd(*m_k, 1, {2}, QStringLiteral("B"));
+    const auto utasitasok = [&](const LapKod::Tartomany& t, int& elavult) {
+        int n = 0;
+        m_k->setFigyelo([&n](const QString&) { ++n; });
+        const LapKod::Lap lap = LapKod::Olvas(*m_k, t);
+        m_k->setFigyelo({});
+        elavult = lap.elavult();
+        return n;
+    };
+    int elavultCsoport = 0, elavultEgy = 0;
+    const int n3 = utasitasok(csoport, elavultCsoport);
+    const int n1 = utasitasok({egy, egy}, elavultEgy);
+    QVERIFY(n1 > 0);
+    QCOMPARE(n3, n1);
+    QCOMPARE(elavultCsoport, 1);
+    QCOMPARE(elavultEgy, 0);
+}
+
+void TstKiadas::kodVisszaElavult() {
+    // The clerk's way: lines 01 and 02 are at revision A; they go out to
+    // Nagy Péter in one group issue from the register window and the issue
+    // sheet is printed. Line 01 then gets revision B. Scanning the sheet
+    // tells line 01's copy superseded and line 02's valid, and writes
+    // nothing; F5 then takes both back as before.
+    RevizioAd(*m_k, 1, {1, 2}, QStringLiteral("A"));
+    m_k.reset();
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    Kapcsolat& k = w->Db1();
+    QVERIFY(w->TervKeres(1));
+    for (int r : {0, 1}) {
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(r, 1));
+        QVERIFY(Teszt::Indit(*w, QStringLiteral("aKiadJelol")));
+    }
+    auto csoport = Teszt::Modalisban<Tfrm_CsopKiad>([](Tfrm_CsopKiad* d) {
+        QCOMPARE(d->lstSorok->rowCount(), 2);
+        d->cbKinek->setEditText(QStringLiteral("Nagy Péter"));
+        d->btnKiad->click();
+        d->btnNyomtat->click();
+        d->reject();
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTervKiadOsszes")));
+    QCOMPARE(m_riportok.size(), 1);
+    QString kod;
+    for (const Riport::Elem& e : m_riportok.first().fejlec.elemek)
+        if (e.fajta == Riport::ElemFajta::Kod)
+            kod = e.szoveg;
+    QVERIFY(LapKod::Ertelmez(kod));
+
+    Revizio::Uj(k, 1, {1},
+                {QStringLiteral("B"), QDate::currentDate(), QStringLiteral("új alaprajz"),
+                 QStringLiteral("anna")});
+    const auto tablak = [&k] {
+        QStringList l;
+        for (const char* t : {"tervkiad", "terv_sor"})
+            for (const QMap<QString, QVariant>& r :
+                 Teszt::Rekordok(k, QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(t))) {
+                QStringList e;
+                for (auto it = r.begin(); it != r.end(); ++it)
+                    e << it.key() + QLatin1Char('=') + it.value().toString();
+                l << e.join(QLatin1Char('|'));
+            }
+        return l;
+    };
+    const QStringList elotte = tablak();
+    const QString ma = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+
+    QStringList beolvasva, visszaveve;
+    QString uzenetStilus;
+    bool piros = false, felkover = false, ervenyesPiros = true, kesz = false, latszik = false;
+    QStringList utanaTablak;
+    auto ablak = Teszt::Modalisban<Tfrm_KodVissza>([&](Tfrm_KodVissza* d) {
+        const auto sorok = [d] {
+            QStringList l;
+            for (int r = 0; r < d->tblTetelek->rowCount(); ++r) {
+                QStringList e;
+                for (int o : {3, 8, 9, 10, 11})
+                    e << d->tblTetelek->item(r, o)->text();
+                l << e.join(QLatin1Char('|'));
+            }
+            return l << d->lblUzenet->text();
+        };
+        QCOMPARE(d->tblTetelek->horizontalHeaderItem(9)->text(), QStringLiteral("kiadott rev."));
+        QCOMPARE(d->tblTetelek->horizontalHeaderItem(10)->text(), QStringLiteral("jelenlegi rev."));
+        QCOMPARE(d->tblTetelek->horizontalHeaderItem(11)->text(), QStringLiteral("érvényes-e?"));
+        QTest::keyClicks(d->edtKod, kod);
+        QTest::keyClick(d->edtKod, Qt::Key_Return);
+        beolvasva = sorok();
+        uzenetStilus = d->lblUzenet->styleSheet();
+        piros = d->tblTetelek->item(0, 11)->foreground().color() == QColor(0xb0, 0, 0);
+        felkover = d->tblTetelek->item(0, 11)->font().bold();
+        ervenyesPiros = d->tblTetelek->item(1, 11)->foreground().color() == QColor(0xb0, 0, 0);
+        kesz = QApplication::focusWidget() == d->edtKod && d->edtKod->text().isEmpty() &&
+               d->btnVissza->isEnabled();
+        // The verdict is seen whole without scrolling.
+        const QTableWidgetItem* itelet = d->tblTetelek->item(0, 11);
+        latszik = d->tblTetelek->columnViewportPosition(11) +
+                      QFontMetrics(itelet->font()).horizontalAdvance(itelet->text()) + 8 <=
+                  d->tblTetelek->viewport()->width();
+        utanaTablak = tablak();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        visszaveve = sorok();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKodVissza")));
+    QCOMPARE(beolvasva, (QStringList{"01|kint|A|B|ELAVULT (jelenlegi: B)", "02|kint|A|A|érvényes",
+                                     "A lapon 1 ELAVULT példány van. Kint van 2 tétel: F5 "
+                                     "visszaveszi."}));
+    QVERIFY2(uzenetStilus.contains(QStringLiteral("#b00000")), qPrintable(uzenetStilus));
+    QVERIFY(piros);
+    QVERIFY(felkover);
+    QVERIFY(!ervenyesPiros);
+    QVERIFY(kesz);
+    QVERIFY(latszik);
+    // The scan changed nothing.
+    QCOMPARE(utanaTablak, elotte);
+    // F5: both back, as the return does it.
+    const QString vissza = QStringLiteral("visszavéve ") + ma;
+    QCOMPARE(visszaveve, (QStringList{"01|" + vissza + "|A|B|" + vissza,
+                                      "02|" + vissza + "|A|A|" + vissza, "2 tétel visszavéve."}));
+    for (int sor : {1, 2})
+        QCOMPARE(SorAdat(k, 1, sor).mid(0, 3),
+                 (QStringList{"tbent=I", "dat_tkiad=-", "tkiadva=-"}));
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tervkiad WHERE kint='I'")), 0);
+    QVERIFY(ElavultPeldanyok::Olvas(k).isEmpty());
 }
 
 QTEST_MAIN(TstKiadas)

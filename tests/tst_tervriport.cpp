@@ -37,7 +37,8 @@ const Oldalkeret::Tulajdonos Ceg{QStringLiteral("Kőfal Tervező Kft."), QString
                                  QStringLiteral("Tisza L. krt. 12."), QStringLiteral("62/123-456")};
 
 // Three plans: T-10 with every looked-up name, T-02 without client, type and
-// designer (marked for the filter), T-05 (marked); T-10 has lines 12 and 7.
+// designer (marked for the filter), T-05 (marked); T-10 has lines 12 (no
+// revision) and 7 (revision P3).
 void Adatok(Kapcsolat& k) {
     const auto sql = [&k](const QString& s, const QVariantMap& p = {}) { k.sql(s, p); };
     sql(QStringLiteral("DELETE FROM tulajdonos"));
@@ -70,9 +71,9 @@ void Adatok(Kapcsolat& k) {
         "Tervszam='T-10'), 12, 'Homlokzat', 'R-12', 'P12', '2', '1', NULL, NULL, 'I', 'I')"));
     sql(QStringLiteral(
         "INSERT INTO terv_sor (terv, sor, reszmuvelet, rajzszam, pausz, irata4, irata5, "
-        "dat_tkiad, tkiadva, dat_lkiad, lkiadva, tbent, lbent) VALUES ((SELECT terv FROM terv "
-        "WHERE Tervszam='T-10'), 7, 'Alaprajzok', 'R-07', 'P7', '3', '0', '2024-06-01', "
-        "'Nagy Péter', '2024-06-03', 'Kis Éva', 'N', 'N')"));
+        "dat_tkiad, tkiadva, dat_lkiad, lkiadva, tbent, lbent, revizio) VALUES ((SELECT terv "
+        "FROM terv WHERE Tervszam='T-10'), 7, 'Alaprajzok', 'R-07', 'P7', '3', '0', "
+        "'2024-06-01', 'Nagy Péter', '2024-06-03', 'Kis Éva', 'N', 'N', 'P3')"));
 }
 
 QString RovidDatum(int ev, int ho, int nap) {
@@ -339,7 +340,8 @@ void TstTervRiport::adatlapFejlec() {
                         {QStringLiteral("ügyfél"), 71.4, 25.1, 20.2, Dolt9},
                         {QStringLiteral("Város Önkormányzata"), 92.6, 25.1, 44.0, Felkover9},
                         {QStringLiteral("sor"), 0.0, 34.4, 9.6, Dolt9},
-                        {QStringLiteral("részművelet"), 10.6, 34.4, 94.3, Dolt9},
+                        {QStringLiteral("részművelet"), 10.6, 34.4, 83.0, Dolt9},
+                        {QStringLiteral("rev."), 94.6, 34.4, 10.2, Dolt9},
                         {QStringLiteral("rajzszám"), 105.8, 34.4, 20.2, Dolt9},
                         {QStringLiteral("pausz"), 127.0, 34.4, 20.2, Dolt9},
                         {QStringLiteral("irat A4"), 148.2, 34.4, 20.2, Dolt9},
@@ -360,7 +362,8 @@ void TstTervRiport::adatlapSorok() {
     QCOMPARE(kint.magassag, 11.9);
     QVERIFY(kint.ezustAlul > 0);
     HelyekEllenoriz(kint, {{QStringLiteral("07"), 0.0, 1.3, 9.6, Sima8},
-                           {QStringLiteral("Alaprajzok"), 10.6, 1.3, 94.3, Sima8},
+                           {QStringLiteral("Alaprajzok"), 10.6, 1.3, 83.0, Sima8},
+                           {QStringLiteral("P3"), 94.6, 1.3, 10.2, Sima8},
                            {QStringLiteral("R-07"), 105.8, 1.3, 20.2, Sima8},
                            {QStringLiteral("P7"), 127.0, 1.3, 20.2, Sima8},
                            {QStringLiteral("3"), 148.2, 1.3, 20.2, Sima8},
@@ -371,8 +374,8 @@ void TstTervRiport::adatlapSorok() {
                            {QStringLiteral("levelezés"), 113.8, 6.6, 16.2, Dolt8},
                            {RovidDatum(2024, 6, 3), 131.0, 6.6, 20.2, Sima8},
                            {QStringLiteral("Kis Éva"), 152.1, 6.6, 37.4, Sima8}});
-    // The drawing set in the office: empty date and holder.
-    QCOMPARE(Szovegek(d.torzs.at(1)), (QStringList{"12", "Homlokzat", "R-12", "P12", "2", "1",
+    // The drawing set in the office: empty date and holder; no revision.
+    QCOMPARE(Szovegek(d.torzs.at(1)), (QStringList{"12", "Homlokzat", "R-12", "P12", "2", "1", "",
                                                    "tervrajz", "", "", "levelezés", "", ""}));
 }
 
@@ -473,9 +476,10 @@ void TstTervRiport::adatlapPdf() {
     if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
         return;
     const QString t = Teszt::PdfSzoveg(fajl, 1);
-    for (const char* s : {"Adatlap", "T-10", "Városháza felújítása", "Kovács Anna", "részművelet",
-                          "07", "Alaprajzok", "Nagy Péter", "Kis Éva", "Homlokzat", "12",
-                          "qrListaReszl", "Lista nyomtatás", "oldal: 1", "Kőfal Tervező Kft."})
+    for (const char* s :
+         {"Adatlap", "T-10", "Városháza felújítása", "Kovács Anna", "részművelet", "rev.", "P3",
+          "07", "Alaprajzok", "Nagy Péter", "Kis Éva", "Homlokzat", "12", "qrListaReszl",
+          "Lista nyomtatás", "oldal: 1", "Kőfal Tervező Kft."})
         QVERIFY2(t.contains(QString::fromUtf8(s)), qPrintable(QString::fromUtf8(s) + "\n" + t));
     // Line 7 before line 12.
     QVERIFY(t.indexOf(QStringLiteral("Alaprajzok")) < t.indexOf(QStringLiteral("Homlokzat")));

@@ -6,6 +6,7 @@
 #include "data/motor/motorhiba.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,15 +18,21 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Oszlopok{
-    QStringLiteral("sorszám"), QStringLiteral("tervszám"),    QStringLiteral("tárgy"),
-    QStringLiteral("sor"),     QStringLiteral("részművelet"), QStringLiteral("fajta"),
-    QStringLiteral("kinek"),   QStringLiteral("kiadva"),      QStringLiteral("állapot")};
+const QStringList Oszlopok{QStringLiteral("sorszám"),        QStringLiteral("tervszám"),
+                           QStringLiteral("tárgy"),          QStringLiteral("sor"),
+                           QStringLiteral("részművelet"),    QStringLiteral("fajta"),
+                           QStringLiteral("kinek"),          QStringLiteral("kiadva"),
+                           QStringLiteral("állapot"),        QStringLiteral("kiadott rev."),
+                           QStringLiteral("jelenlegi rev."), QStringLiteral("érvényes-e?")};
+// The columns of the revisions and of the verdict.
+constexpr int OszlopJelenlegi = 10;
+constexpr int OszlopErvenyes = 11;
+const QColor ElavultSzin(0xb0, 0x00, 0x00);
 } // namespace
 
 Tfrm_KodVissza::Tfrm_KodVissza(Kapcsolat& k, QWidget* szulo) : QDialog(szulo), m_k(k) {
     setObjectName(QStringLiteral("frm_KodVissza"));
-    Parbeszed::Rogzitett(this, QStringLiteral("Visszavétel kóddal"), QSize(860, 420));
+    Parbeszed::Rogzitett(this, QStringLiteral("Visszavétel kóddal"), QSize(1180, 420));
 
     edtKod = new QLineEdit(this);
     edtKod->setObjectName(QStringLiteral("edtKod"));
@@ -49,7 +56,7 @@ Tfrm_KodVissza::Tfrm_KodVissza(Kapcsolat& k, QWidget* szulo) : QDialog(szulo), m
     tblTetelek->verticalHeader()->hide();
     tblTetelek->horizontalHeader()->setStretchLastSection(true);
     tblTetelek->setWordWrap(false);
-    const QList<int> szelessegek{60, 90, 100, 35, 130, 70, 90, 95};
+    const QList<int> szelessegek{60, 80, 100, 35, 125, 65, 100, 95, 160, 80, 90};
     for (int o = 0; o < szelessegek.size(); ++o)
         tblTetelek->setColumnWidth(o, szelessegek.at(o));
 
@@ -104,11 +111,11 @@ void Tfrm_KodVissza::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void Tfrm_KodVissza::uzen(const QString& szoveg, bool hiba) {
+void Tfrm_KodVissza::uzen(const QString& szoveg, bool hiba, bool csengo) {
     lblUzenet->setText(szoveg);
     lblUzenet->setStyleSheet(hiba ? QStringLiteral("color: #b00000; font-weight: bold")
                                   : QString());
-    if (hiba)
+    if (hiba && csengo)
         QApplication::beep();
 }
 
@@ -134,9 +141,14 @@ void Tfrm_KodVissza::beolvas() {
         const LapKod::Lap lap = LapKod::Olvas(m_k, *kod);
         mutat(lap);
         const int kint = lap.kint();
-        uzen(kint == 0 ? QStringLiteral("A lapon nincs kint lévő tétel.")
-                       : QStringLiteral("Kint van %1 tétel: F5 visszaveszi.").arg(kint),
-             false);
+        const int elavult = lap.elavult();
+        QString szoveg = kint == 0 ? QStringLiteral("A lapon nincs kint lévő tétel.")
+                                   : QStringLiteral("Kint van %1 tétel: F5 visszaveszi.").arg(kint);
+        // Superseded copies are told first and in red: the clerk must not
+        // hand them back to be worked from. Nothing has been returned yet.
+        if (elavult > 0)
+            szoveg = QStringLiteral("A lapon %1 ELAVULT példány van. ").arg(elavult) + szoveg;
+        uzen(szoveg, elavult > 0, false);
     } catch (const LapKod::NincsLap& h) {
         urit();
         uzen(h.uzenet(), true);
@@ -159,14 +171,23 @@ void Tfrm_KodVissza::mutat(const LapKod::Lap& lap) {
                                   t.fajtaNev(),
                                   t.kinek,
                                   t.kiadvaSzoveg(),
-                                  t.allapotSzoveg()};
+                                  t.allapotSzoveg(),
+                                  t.kiadottRevizio,
+                                  t.jelenlegiRevizio,
+                                  t.ervenyesSzoveg()};
+        const bool elavult = t.elavult();
         for (int o = 0; o < ertekek.size(); ++o) {
             auto* cella = new QTableWidgetItem(ertekek.at(o));
-            if (t.allapot == LapKod::Allapot::Kint) {
+            const bool kiemelt = elavult && (o == OszlopJelenlegi || o == OszlopErvenyes);
+            if (t.allapot == LapKod::Allapot::Kint || kiemelt) {
                 QFont f = cella->font();
                 f.setBold(true);
                 cella->setFont(f);
             }
+            if (kiemelt)
+                cella->setForeground(ElavultSzin);
+            if (o == OszlopErvenyes)
+                cella->setToolTip(ertekek.at(o));
             tblTetelek->setItem(r, o, cella);
         }
     }

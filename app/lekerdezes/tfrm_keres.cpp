@@ -4,8 +4,10 @@
 #include "common/parbeszed.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
+#include "data/sema/sema.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -26,6 +28,13 @@ Tfrm_Keres::Tfrm_Keres(Kapcsolat& k, QWidget* szulo) : QDialog(szulo), m_k(k) {
     PageControl1->addTab(lapKeres, QStringLiteral("Keresés"));
     edtKeres = Parbeszed::Mezo(lapKeres, "edtKeres", QStringLiteral("Keresendő szöveg"),
                                QRect(12, 34, 354, 21));
+    edtRevizio =
+        Parbeszed::Mezo(lapKeres, "edtRevizio", QStringLiteral("&Revízió"), QRect(12, 82, 70, 21));
+    edtRevizio->setMaxLength(Sema::RevizioSzelesseg);
+    auto* revizioMagyaraz =
+        new QLabel(QStringLiteral("a terv valamelyik sorának jelenlegi revíziója"), lapKeres);
+    revizioMagyaraz->setGeometry(90, 82, 276, 21);
+    revizioMagyaraz->setEnabled(false);
     btnKeres = Parbeszed::Gomb(lapKeres, "btnKeres", QStringLiteral("Keres"), 210, 196);
     btnBezar = Parbeszed::Gomb(lapKeres, "btnBezar", QStringLiteral("Bezár"), 291, 196);
 
@@ -70,7 +79,7 @@ void Tfrm_Keres::keres() {
     // Every plan's texts are searched.
     const Seged::HomokOra varj;
     try {
-        QSqlQuery q = m_k.sql(Keres::Sql(edtKeres->text()));
+        QSqlQuery q = m_k.sql(Keres::Sql(edtKeres->text(), edtRevizio->text()));
         m_eredmeny->setQuery(std::move(q));
     } catch (const AdatbazisHiba& h) {
         Seged::HibaAblak(h.uzenet(), this);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The detailed search dialog ("Részletes keresése"): the text to look for on
-// the first tab, the plans found (plan number and subject) on the second.
+// The detailed search dialog ("Részletes keresése"): the text to look for and
+// a line's revision on the first tab, the plans found (plan number and
+// subject) on the second.
 
 #include <QDialog>
 
@@ -23,6 +24,7 @@ public:
 
     QTabWidget* PageControl1;
     QLineEdit* edtKeres;
+    QLineEdit* edtRevizio;
     QPushButton* btnKeres;
     QPushButton* btnBezar;
     QTableView* DBGrid1;
