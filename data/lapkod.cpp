@@ -52,19 +52,24 @@ QString Tetel::allapotSzoveg() const {
     return {};
 }
 
-bool Tetel::elavult() const {
-    return fajta == QLatin1Char('T') &&
-           (allapot == Allapot::Kint || allapot == Allapot::NemEzzel) &&
+bool Tetel::regiRevizio() const {
+    return fajta == QLatin1Char('T') && allapot != Allapot::SorNincs &&
            ElavultPeldanyok::Elavult(kiadottRevizio, jelenlegiRevizio);
 }
 
+bool Tetel::elavult() const {
+    return regiRevizio() && (allapot == Allapot::Kint || allapot == Allapot::NemEzzel);
+}
+
 QString Tetel::ervenyesSzoveg() const {
-    if (allapot == Allapot::Visszaveve || allapot == Allapot::SorNincs)
+    const QString itelet =
+        QStringLiteral("ELAVULT (jelenlegi: %1)")
+            .arg(jelenlegiRevizio.isEmpty() ? QStringLiteral("nincs") : jelenlegiRevizio);
+    if (allapot == Allapot::Visszaveve)
+        return regiRevizio() ? allapotSzoveg() + QStringLiteral("; ") + itelet : allapotSzoveg();
+    if (allapot == Allapot::SorNincs)
         return allapotSzoveg();
-    if (!elavult())
-        return QStringLiteral("érvényes");
-    return QStringLiteral("ELAVULT (jelenlegi: %1)")
-        .arg(jelenlegiRevizio.isEmpty() ? QStringLiteral("nincs") : jelenlegiRevizio);
+    return elavult() ? itelet : QStringLiteral("érvényes");
 }
 
 int Lap::elavult() const {

@@ -64,9 +64,14 @@ struct Tetel : KiadottTetel {
     // not returned, on a line that still exists, whose revision is no longer
     // its line's (ElavultPeldanyok::Elavult).
     bool elavult() const;
+    // Whether the paper is of a revision no longer its line's, returned or
+    // not: a drawing set on a line that still exists.
+    bool regiRevizio() const;
     // Whether the copy may still be worked from: "érvényes", or "ELAVULT
     // (jelenlegi: B)" naming the line's current revision ("nincs" for
-    // none); a returned record and a deleted line say so as allapotSzoveg().
+    // none); a returned record says so as allapotSzoveg(), followed by the
+    // ELAVULT verdict when its paper is of an older revision (the old sheet
+    // scanned after an exchange); a deleted line says so as allapotSzoveg().
     QString ervenyesSzoveg() const;
 };
 

@@ -2846,8 +2846,13 @@ void TstKiadas::lapErvenyesseg_data() {
         << "A"
         << "kint" << false << QStringList{"A", "A", "érvényes"} << false;
     QTest::newRow("returned") << "A"
-                              << "B"
-                              << "vissza" << false << QStringList{"A", "B", "visszavéve"} << false;
+                              << "A"
+                              << "vissza" << false << QStringList{"A", "A", "visszavéve"} << false;
+    QTest::newRow("returned, its paper superseded since")
+        << "A"
+        << "B"
+        << "vissza" << false << QStringList{"A", "B", "visszavéve; ELAVULT (jelenlegi: B)"}
+        << false;
     QTest::newRow("correspondence has no revision")
         << "A"
         << "B"
@@ -2881,9 +2886,10 @@ void TstKiadas::lapErvenyesseg() {
         QCOMPARE(Kiadas::Visszavesz(*m_k, 1, 2, f), kulcs);
     else if (esemeny == QLatin1String("torolve"))
         m_k->sql(QStringLiteral("DELETE FROM terv_sor WHERE terv = 1 AND sor = 2"));
-    if (vart.at(2) == QStringLiteral("visszavéve"))
-        vart[2] +=
-            QLatin1Char(' ') + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (vart.at(2).startsWith(QStringLiteral("visszavéve")))
+        vart[2].insert(int(QStringLiteral("visszavéve").size()),
+                       QLatin1Char(' ') +
+                           QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
 
     QStringList irasok;
     m_k->setFigyelo([&irasok](const QString& s) {
@@ -3028,10 +3034,12 @@ void TstKiadas::kodVisszaElavult() {
     QVERIFY(latszik);
     // The scan changed nothing.
     QCOMPARE(utanaTablak, elotte);
-    // F5: both back, as the return does it.
+    // F5: both back, as the return does it; line 01's paper is still of an
+    // older revision.
     const QString vissza = QStringLiteral("visszavéve ") + ma;
-    QCOMPARE(visszaveve, (QStringList{"01|" + vissza + "|A|B|" + vissza,
-                                      "02|" + vissza + "|A|A|" + vissza, "2 tétel visszavéve."}));
+    QCOMPARE(visszaveve,
+             (QStringList{"01|" + vissza + "|A|B|" + vissza + "; ELAVULT (jelenlegi: B)",
+                          "02|" + vissza + "|A|A|" + vissza, "2 tétel visszavéve."}));
     for (int sor : {1, 2})
         QCOMPARE(SorAdat(k, 1, sor).mid(0, 3),
                  (QStringList{"tbent=I", "dat_tkiad=-", "tkiadva=-"}));

@@ -175,7 +175,7 @@ void Tfrm_KodVissza::mutat(const LapKod::Lap& lap) {
                                   t.kiadottRevizio,
                                   t.jelenlegiRevizio,
                                   t.ervenyesSzoveg()};
-        const bool elavult = t.elavult();
+        const bool elavult = t.regiRevizio();
         for (int o = 0; o < ertekek.size(); ++o) {
             auto* cella = new QTableWidgetItem(ertekek.at(o));
             const bool kiemelt = elavult && (o == OszlopJelenlegi || o == OszlopErvenyes);
