@@ -57,5 +57,6 @@ inline constexpr const char* Masol = "masol";     // two sheets (copy)
 inline constexpr const char* Beilleszt = "beilleszt"; // clipboard with a sheet (paste)
 inline constexpr const char* Futtat = "futtat";       // green triangle (run)
 inline constexpr const char* Export = "export";       // sheet with a blue arrow out (export)
+inline constexpr const char* UjRevizio = "ujrevizio"; // sheet with a circled R (new revision)
 
 } // namespace Ikon

@@ -4,8 +4,11 @@
 #include "app/foablak/akciok.h"
 #include "app/foablak/racs.h"
 #include "app/foablak/tfrm_main.h"
+#include "app/terv/mezokotes.h"
+#include "app/terv/revizio.h"
 #include "app/terv/tfrm_sorszerkeszt.h"
 #include "app/terv/tfrm_szerkeszt.h"
+#include "app/terv/tfrm_ujrevizio.h"
 #include "common/alkalmazas.h"
 #include "common/seged.h"
 #include "common/uzenetteszt.h"
@@ -19,6 +22,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +37,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -209,6 +214,7 @@ private slots:
     void oszlopSzelessegSzabaly();
     void ablakOszlopSzelessegek();
     void akciokEsMenuk();
+    void billentyukEgyediek();
     void ablakSzerkezete();
     void enterEsDuplaKattintas();
     void szuresJelolesBillentyukkel();
@@ -217,6 +223,8 @@ private slots:
     void elutasitottJelolesUtanIsVanLista();
     void keresoMezoFokusz();
     void tervesSorBillentyukkel();
+    void ujRevizioBillentyuvel();
+    void ujRevizioSorNelkul();
     void asztalKozepen_data();
     void asztalKozepen();
 
@@ -284,8 +292,8 @@ void TstFoablak::inditasUtan() {
     QCOMPARE(cimek, (QStringList{"!", "tervszám", "dátum", "tervező", "tárgy", "szakág", "tervjel",
                                  "terv.fajta", "terv.szakasz", "ügyfél"}));
     QCOMPARE(sorCimek,
-             (QStringList{"!", "sor", "részművelet", "rajzszám", "pausz", "irat A4", "irat A3",
-                          "terv kiadva", "terv kinél", "ti. kiadva", "ti.kinél"}));
+             (QStringList{"!", "sor", "részművelet", "rajzszám", "rev.", "pausz", "irat A4",
+                          "irat A3", "terv kiadva", "terv kinél", "ti. kiadva", "ti.kinél"}));
     QCOMPARE(w->DBGrid1->horizontalHeader()->cursor().shape(), Qt::PointingHandCursor);
     QTRY_VERIFY(w->DBGrid1->hasFocus());
 }
@@ -507,7 +515,14 @@ void TstFoablak::ablakOszlopSzelessegek() {
     QCOMPARE(w->DBGrid1->columnWidth(0), 18);
     QCOMPARE(w->DBGrid1->columnWidth(4), OszlopSzelessegek(W, 57, {25}).first());
     QCOMPARE(w->DBGrid2->columnWidth(0), 18);
-    QCOMPARE(w->DBGrid2->columnWidth(2), OszlopSzelessegek(W, 55, {25}).first());
+    QCOMPARE(w->DBGrid2->columnWidth(2), OszlopSzelessegek(W, 55, {21}).first());
+    QCOMPARE(w->DBGrid2->columnWidth(4), OszlopSzelessegek(W, 55, {4}).first()); // rev.
+    // The line grid's columns fit the window as they did before the
+    // revision's column came.
+    int osszes = 0;
+    for (const int sz : Racs::Szazadok(Racs::SorOszlopok()))
+        osszes += sz;
+    QCOMPARE(osszes, 98);
     // A dragged width stays until the next resize, also across moves.
     w->DBGrid2->setColumnWidth(2, 33);
     QVERIFY(w->TervKeres(1));
@@ -532,6 +547,7 @@ void TstFoablak::akciokEsMenuk() {
                                                         {"aUj2", "Shift+Ins"},
                                                         {"aSzerkeszt2", "Shift+F2"},
                                                         {"aTorol2", "Ctrl+Shift+Del"},
+                                                        {"aUjRevizio", "Ctrl+R"},
                                                         {"aTervKiad", "F8"},
                                                         {"aTervKiadOsszes", "Shift+F8"},
                                                         {"aKiadJelol", "F7"},
@@ -556,8 +572,8 @@ void TstFoablak::akciokEsMenuk() {
                                  "Súgó"}));
     QCOMPARE(menuSzovegek(w->menuBar()->actions().at(0)->menu()),
              (QStringList{"Új", "Szerkeszt", "Töröl", "-", "Új sor", "Sor szerkesztés",
-                          "Sor törlése", "-", "Tervrajz kiadás", "Tervrajz visszajön", "-",
-                          "Tervirat kiadás", "Tervirat visszajön", "-", "Visszavétel kóddal",
+                          "Sor törlése", "Új revízió", "-", "Tervrajz kiadás", "Tervrajz visszajön",
+                          "-", "Tervirat kiadás", "Tervirat visszajön", "-", "Visszavétel kóddal",
                           "Elavult példányok cseréje", "-", "Bezár"}));
     QCOMPARE(menuSzovegek(w->menuBar()->actions().at(5)->menu()),
              (QStringList{"Súgó", "-", "Fontos információk", "Levélküldés Sorvaninak",
@@ -573,9 +589,9 @@ void TstFoablak::akciokEsMenuk() {
     auto* sorMenu = w->DBGrid2->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
     QVERIFY(sorMenu);
     QCOMPARE(menuSzovegek(sorMenu),
-             (QStringList{"Új sor", "Sor szerkesztés", "Sor törlése", "-", "Kiadásra jelöl",
-                          "Tervrajz kiadás", "Tervrajz kiadás (összes)", "Tervrajz visszajön", "-",
-                          "Tervirat kiadás", "Tervirat visszajön"}));
+             (QStringList{"Új sor", "Sor szerkesztés", "Sor törlése", "Új revízió", "-",
+                          "Kiadásra jelöl", "Tervrajz kiadás", "Tervrajz kiadás (összes)",
+                          "Tervrajz visszajön", "-", "Tervirat kiadás", "Tervirat visszajön"}));
     // The toolbars, and the two drop-down buttons.
     auto eszkozok = [w](const char* nev) {
         QStringList l;
@@ -591,13 +607,42 @@ void TstFoablak::akciokEsMenuk() {
              (QStringList{"?", "-", "aKeres", "aKeresReszletes", "-", "aSzurJelol", "-", "aUj",
                           "aSzerkeszt", "aTorol", "-", "aNyomtat"}));
     QCOMPARE(eszkozok("ToolBar3"),
-             (QStringList{"aUj2", "aSzerkeszt2", "aTorol2", "-", "aTervKiad", "aKiadJelol",
-                          "aTervVissza", "-", "aLevKiad", "aLevVissza"}));
+             (QStringList{"aUj2", "aSzerkeszt2", "aTorol2", "aUjRevizio", "-", "aTervKiad",
+                          "aKiadJelol", "aTervVissza", "-", "aLevKiad", "aLevVissza"}));
     auto* tar2 = w->findChild<QToolBar*>(QStringLiteral("ToolBar2"));
     auto* szuroGomb =
         qobject_cast<QToolButton*>(tar2->widgetForAction(w->Akcio(QStringLiteral("aSzurJelol"))));
     QVERIFY(szuroGomb && szuroGomb->menu());
     QCOMPARE(menuSzovegek(szuroGomb->menu()), menuSzovegek(tervMenu->actions().at(4)->menu()));
+}
+
+void TstFoablak::billentyukEgyediek() {
+    // No key of the window does two things: every shortcut of every action
+    // the window holds (the table's and any other) belongs to that one
+    // action alone.
+    Tfrm_Main* w = ablak();
+    QVERIFY(w);
+    QHash<QString, QString> kie;
+    int billentyuk = 0;
+    for (const QAction* a : w->findChildren<QAction*>())
+        for (const QKeySequence& b : a->shortcuts()) {
+            const QString kulcs = b.toString(QKeySequence::PortableText);
+            QVERIFY2(
+                !kie.contains(kulcs),
+                qPrintable(
+                    QStringLiteral("%1: %2 and %3").arg(kulcs, kie.value(kulcs), a->objectName())));
+            kie.insert(kulcs, a->objectName());
+            ++billentyuk;
+        }
+    // Every shortcut of the action table was seen, each on its own action.
+    int tablaban = 0;
+    for (const AkcioLeiras& l : Akciok::Leirasok())
+        if (!l.billentyu.isEmpty()) {
+            ++tablaban;
+            QCOMPARE(kie.value(l.billentyu.toString(QKeySequence::PortableText)),
+                     QLatin1String(l.nev));
+        }
+    QCOMPARE(billentyuk, tablaban);
 }
 
 void TstFoablak::ablakSzerkezete() {
@@ -853,6 +898,161 @@ void TstFoablak::tervesSorBillentyukkel() {
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 2);
     QCOMPARE(UzenetTeszt::maradekValasz(), 0);
+}
+
+void TstFoablak::ujRevizioBillentyuvel() {
+    // A clerk gives line 2 of T-05 its first revision from the keyboard,
+    // then the next one to the lines marked for issue at once; the grid,
+    // the line dialog and the history follow. The mark the line has already
+    // is refused in the dialog, with nothing written.
+    Tfrm_Main* w = ablak();
+    QVERIFY(w);
+    auto aktiv = [w] {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    const int rev = 4; // the line grid's "rev." column
+    QCOMPARE(w->DBGrid2->model()->headerData(rev, Qt::Horizontal).toString(),
+             QStringLiteral("rev."));
+    const auto revJelek = [w, rev] {
+        QStringList l;
+        for (int r = 0; r < w->DBGrid2->model()->rowCount(); ++r)
+            l << w->DBGrid2->model()->index(r, rev).data().toString().trimmed();
+        return l;
+    };
+    const auto sorra = [w](int r) {
+        QTest::mouseClick(w->DBGrid2->viewport(), Qt::LeftButton, {},
+                          w->DBGrid2->visualRect(w->DBGrid2->model()->index(r, 2)).center());
+        return w->AktualisSor() == r;
+    };
+    QVERIFY(w->TervKeres(1));
+    QVERIFY(sorra(1));
+    QVERIFY(aktiv());
+
+    // Ctrl+R on line 2: "A" proposed (no mark yet), today's date, the line
+    // alone (no line of the plan is marked).
+    QString javaslat;
+    auto elso = Teszt::Modalisban<Tfrm_UjRevizio>([&](Tfrm_UjRevizio* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Új revízió"));
+        QCOMPARE(d->lblSor->text(), QStringLiteral("02. sor: rész 2"));
+        javaslat = d->edtJel->text();
+        QCOMPARE(QApplication::focusWidget(), d->edtJel);
+        QCOMPARE(d->edtJel->selectedText(), javaslat);
+        QVERIFY(d->edtJelenlegi->text().isEmpty());
+        QVERIFY(d->edtJelenlegi->isReadOnly());
+        QCOMPARE(d->dtpDatum->date(), QDate::currentDate());
+        QVERIFY(d->rbSor->isChecked());
+        QVERIFY(!d->rbJeloltek->isEnabled());
+        QCOMPARE(d->rbJeloltek->text(),
+                 QStringLiteral("a terv minden kiadásra jelölt sora (nincs jelölt sor)"));
+        // Enter walks to the date and on to the note.
+        QTest::keyClick(d->edtJel, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d->dtpDatum);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d->edtMegjegyzes);
+        QTest::keyClicks(d->edtMegjegyzes, QStringLiteral("kiviteli tervhez"));
+        QTest::keyClick(d->btnOK, Qt::Key_Return);
+    });
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(elso->latta());
+    QVERIFY(!elso->nyitvaMaradt());
+    QCOMPARE(javaslat, QStringLiteral("A"));
+    QCOMPARE(revJelek(), (QStringList{"", "A", ""}));
+    QCOMPARE(w->AktualisSor(), 1);
+    QVERIFY(UzenetTeszt::ablakok().isEmpty());
+
+    // The line dialog shows the mark, read-only, and the history row.
+    QVERIFY(aktiv());
+    QString jelSorban;
+    QStringList tortenet;
+    bool csakOlvashato = false;
+    auto sorDialogus = Teszt::Modalisban<Tfrm_SorSzerkeszt>(
+        [&](Tfrm_SorSzerkeszt* d) {
+            jelSorban = d->edtRevizio->text();
+            csakOlvashato =
+                d->edtRevizio->isReadOnly() && d->edtRevizio->focusPolicy() == Qt::NoFocus;
+            for (int r = 0; r < d->lstRevizio->rowCount(); ++r)
+                for (int o = 0; o < d->lstRevizio->columnCount(); ++o)
+                    tortenet << d->lstRevizio->item(r, o)->text();
+        },
+        Teszt::Nyitva::Megsem);
+    QTest::keyClick(w, Qt::Key_F2, Qt::ShiftModifier);
+    QVERIFY(sorDialogus->latta());
+    QCOMPARE(jelSorban, QStringLiteral("A"));
+    QVERIFY(csakOlvashato);
+    QCOMPARE(tortenet,
+             (QStringList{QLocale().toString(QDate::currentDate(), Kotes::RovidDatumFormatum()),
+                          "A", "kiviteli tervhez", "rendszergazda"}));
+
+    // Lines 2 and 3 marked for issue (F7), then from line 2 every marked
+    // line gets "B" at once; line 1 keeps none.
+    for (int r : {1, 2}) {
+        QVERIFY(sorra(r));
+        QVERIFY(aktiv());
+        QTest::keyClick(w, Qt::Key_F7);
+    }
+    QVERIFY(sorra(1));
+    QVERIFY(aktiv());
+    auto masodik = Teszt::Modalisban<Tfrm_UjRevizio>([&](Tfrm_UjRevizio* d) {
+        QCOMPARE(d->edtJelenlegi->text(), QStringLiteral("A"));
+        QCOMPARE(d->edtJel->text(), QStringLiteral("B"));
+        QVERIFY(d->rbJeloltek->isEnabled());
+        QCOMPARE(d->rbJeloltek->text(),
+                 QStringLiteral("a terv minden kiadásra jelölt sora (2 sor)"));
+        QTest::mouseClick(d->rbJeloltek, Qt::LeftButton);
+        d->edtMegjegyzes->setText(QStringLiteral("tender"));
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    });
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(masodik->latta());
+    QCOMPARE(revJelek(), (QStringList{"", "B", "B"}));
+    QCOMPARE(w->AktualisSor(), 1);
+    QCOMPARE(Revizio::Tortenet(w->Db1(), 1, 2).size(), 2);
+    QCOMPARE(Revizio::Tortenet(w->Db1(), 1, 3).value(0).megjegyzes, QStringLiteral("tender"));
+    QVERIFY(Revizio::Tortenet(w->Db1(), 1, 1).isEmpty());
+
+    // "B" once more on line 2 (spaces around it not counting), and no mark
+    // at all: each refused over the dialog, which stays open; nothing is
+    // written, and Cancel closes it.
+    m_sql.clear();
+    QVERIFY(aktiv());
+    bool nyitvaMaradt = false;
+    auto harmadik = Teszt::Modalisban<Tfrm_UjRevizio>([&](Tfrm_UjRevizio* d) {
+        d->edtJel->setText(QStringLiteral(" B "));
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        d->edtJel->clear();
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        nyitvaMaradt = d->isVisible();
+        QTest::mouseClick(d->btnMegsem, Qt::LeftButton);
+    });
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(harmadik->latta());
+    QVERIFY(nyitvaMaradt);
+    QCOMPARE(UzenetTeszt::ablakok(),
+             (QList<UzenetTeszt::Ablak>{{UzenetTeszt::Fajta::Hiba, QStringLiteral("Hiba"),
+                                         QStringLiteral("A sor jelenlegi revíziója már „B”.")},
+                                        {UzenetTeszt::Fajta::Hiba, QStringLiteral("Hiba"),
+                                         QStringLiteral("Adja meg az új revízió jelét.")}}));
+    for (const QString& s : std::as_const(m_sql))
+        QVERIFY2(!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")),
+                 qPrintable(s));
+    QCOMPARE(revJelek(), (QStringList{"", "B", "B"}));
+    QCOMPARE(Revizio::Tortenet(w->Db1(), 1, 2).size(), 2);
+}
+
+void TstFoablak::ujRevizioSorNelkul() {
+    // A plan without lines: the box the other line actions give, no dialog.
+    Tfrm_Main* w = ablak();
+    QVERIFY(w);
+    QVERIFY(w->TervKeres(3));
+    QCOMPARE(w->AktualisSor(), -1);
+    auto semmi = Teszt::Modalis::Semmi();
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aUjRevizio")));
+    QVERIFY(!semmi->latta());
+    QCOMPARE(UzenetTeszt::ablakok(),
+             (QList<UzenetTeszt::Ablak>{{UzenetTeszt::Fajta::Hiba, QStringLiteral("Hiba"),
+                                         QStringLiteral("Nincs kiválasztott sor.")}}));
+    QVERIFY(m_sql.isEmpty());
 }
 
 void TstFoablak::asztalKozepen_data() {

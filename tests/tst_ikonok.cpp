@@ -19,7 +19,7 @@ const char* const Nevek[] = {
     Ikon::KetEmber,  Ikon::Zip,        Ikon::Sql,         Ikon::Fogaskerek, Ikon::Kerdojel,
     Ikon::IBetu,     Ikon::Boritek,    Ikon::Bongeszo,    Ikon::Csillag,    Ikon::Valaszt,
     Ikon::Elfogad,   Ikon::Program,    Ikon::Mappa,       Ikon::Floppy,     Ikon::Ollo,
-    Ikon::Masol,     Ikon::Beilleszt,  Ikon::Futtat,      Ikon::Export,
+    Ikon::Masol,     Ikon::Beilleszt,  Ikon::Futtat,      Ikon::Export,     Ikon::UjRevizio,
 };
 
 // How many pixels of the picture are not fully transparent.

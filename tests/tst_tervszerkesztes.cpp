@@ -10,6 +10,7 @@
 #include "app/terv/tervmuveletek.h"
 #include "app/terv/tfrm_sorszerkeszt.h"
 #include "app/terv/tfrm_szerkeszt.h"
+#include "app/terv/tfrm_ujrevizio.h"
 #include "common/parbeszed.h"
 #include "common/uzenetteszt.h"
 #include "data/kapcsolat.h"
@@ -20,12 +21,15 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -100,6 +104,9 @@ private slots:
     void ujRevizioJeloltSorokra();
     void ujRevizioElutasitva_data();
     void ujRevizioElutasitva();
+    void sorDialogusRevizioi();
+    void ujRevizioParbeszed_data();
+    void ujRevizioParbeszed();
 
 private:
     int beszur(const QString& sql, const QVariantMap& p = {});
@@ -1158,13 +1165,14 @@ void TstTervSzerkesztes::sorBillentyuzet() {
     sorokNyit(m_terv);
     Tfrm_SorSzerkeszt d(*m_sor, 0);
     QCOMPARE(d.windowTitle(), QStringLiteral("Sor szerkesztés"));
-    QCOMPARE(d.size(), QSize(474, 276));
+    QCOMPARE(d.size(), QSize(474, 392));
     QCOMPARE(d.edtSor->width(), 53);
     QVERIFY(d.edtSor->font().bold());
     QCOMPARE(Parbeszed::KarakterKorlatja(d.edtReszmuvelet), 100);
     for (QLineEdit* e : {d.edtRajzszam, d.edtPausz, d.edtIrata4, d.edtIrata5})
         QCOMPARE(Parbeszed::KarakterKorlatja(e), 50);
-    for (QLineEdit* e : {d.edtSor, d.edtDatTkiad, d.edtTkiadva, d.edtDatLkiad, d.edtLkiadva}) {
+    for (QLineEdit* e :
+         {d.edtSor, d.edtDatTkiad, d.edtTkiadva, d.edtDatLkiad, d.edtLkiadva, d.edtRevizio}) {
         QVERIFY(e->isReadOnly());
         QCOMPARE(e->focusPolicy(), Qt::NoFocus);
         QCOMPARE(e->palette().color(QPalette::Base), Parbeszed::KremSzin);
@@ -1417,6 +1425,158 @@ void TstTervSzerkesztes::ujRevizioElutasitva() {
     }
     QCOMPARE(sorRekordok(), sorokElotte);
     QCOMPARE(revizioRekordok(), tortenetElotte);
+}
+
+void TstTervSzerkesztes::sorDialogusRevizioi() {
+    // The line dialog shows the line's mark and its history, the latest
+    // first; storing the line leaves both alone. A new line shows none.
+    sorBe(m_terv, 1, QStringLiteral("a"));
+    sorBe(m_terv, 2, QStringLiteral("b"));
+    Revizio::Uj(*m_k, m_terv, {1},
+                {QStringLiteral("A"), QDate(2025, 2, 28), QStringLiteral("első\nkét sorban"),
+                 QStringLiteral("anna")},
+                QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
+    Revizio::Uj(*m_k, m_terv, {1, 2},
+                {QStringLiteral("B"), QDate(2025, 4, 2), QString(), QStringLiteral("béla")},
+                QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
+    sorokNyit(m_terv);
+    const QList<Rekord> tortenetElotte = revizioRekordok();
+    const auto datum = [](int e, int h, int n) {
+        return QLocale().toString(QDate(e, h, n), Kotes::RovidDatumFormatum());
+    };
+    QStringList cellak;
+    auto m = Teszt::Modalisban<Tfrm_SorSzerkeszt>([&](Tfrm_SorSzerkeszt* d) {
+        QCOMPARE(d->edtRevizio->text(), QStringLiteral("B"));
+        for (int r = 0; r < d->lstRevizio->rowCount(); ++r)
+            for (int o = 0; o < d->lstRevizio->columnCount(); ++o)
+                cellak << d->lstRevizio->item(r, o)->text();
+        QCOMPARE(d->lstRevizio->item(1, 2)->toolTip(), QStringLiteral("első\nkét sorban"));
+        // Typed into, the shown mark would still not be stored.
+        d->edtRevizio->setText(QStringLiteral("X"));
+        d->edtReszmuvelet->setText(QStringLiteral("új név"));
+        d->btnOK->click();
+    });
+    SorSzerkesztes(*m_k, *m_sor, sorSora(1), false, m_terv);
+    QVERIFY(m->latta());
+    QCOMPARE(cellak, (QStringList{datum(2025, 4, 2), "B", "", "béla", datum(2025, 2, 28), "A",
+                                  "első két sorban", "anna"}));
+    QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv, 1), QStringLiteral("B"));
+    QCOMPARE(sorok(m_terv).first().second, QStringLiteral("új név"));
+    QCOMPARE(revizioRekordok(), tortenetElotte);
+
+    int sorokSzama = -1;
+    QString jel = QStringLiteral("?");
+    auto uj = Teszt::Modalisban<Tfrm_SorSzerkeszt>([&](Tfrm_SorSzerkeszt* d) {
+        sorokSzama = d->lstRevizio->rowCount();
+        jel = d->edtRevizio->text();
+        d->btnOK->click();
+    });
+    SorSzerkesztes(*m_k, *m_sor, -1, true, m_terv);
+    QVERIFY(uj->latta());
+    QCOMPARE(sorokSzama, 0);
+    QCOMPARE(jel, QString());
+}
+
+void TstTervSzerkesztes::ujRevizioParbeszed_data() {
+    QTest::addColumn<QString>("eset");
+    QTest::newRow("date and note given") << "adat";
+    QTest::newRow("cancel") << "megsem";
+    QTest::newRow("engine error at the store") << "motorhiba";
+    QTest::newRow("another workstation gave a mark meanwhile") << "masutt";
+    QTest::newRow("marked lines taken at the store") << "jeloltek";
+}
+
+void TstTervSzerkesztes::ujRevizioParbeszed() {
+    // The dialog over the line table as the main window opens it: what it
+    // proposes, what OK stores (recorded as the user given), what it leaves.
+    QFETCH(QString, eset);
+    for (int i = 1; i <= 3; ++i)
+        sorBe(m_terv, i, QString(QChar('a' + i - 1)));
+    m_k->sql(QStringLiteral("UPDATE terv_sor SET rajzszam='R-2', revizio='P2', kiadni='I' "
+                            "WHERE terv=:t AND sor=2"),
+             {{QStringLiteral("t"), m_terv}});
+    sorokNyit(m_terv);
+    if (eset == QLatin1String("masutt")) // after the lines were read
+        Revizio::Uj(*m_k, m_terv, {2}, {QStringLiteral("C7"), QDate(2025, 1, 1), {}, {}});
+    const QList<Rekord> sorokElotte = sorRekordok();
+    const QList<Rekord> tortenetElotte = revizioRekordok();
+    std::unique_ptr<Teszt::Tiltas> tiltas;
+    if (eset == QLatin1String("motorhiba"))
+        tiltas = std::make_unique<Teszt::Tiltas>(*m_k, QStringLiteral("INSERT ON terv_sor_rev"),
+                                                 QStringLiteral("tele a lemez"));
+
+    QString javaslat, jelenlegi, leiras, jeloltSzoveg;
+    auto m = Teszt::Modalisban<Tfrm_UjRevizio>([&](Tfrm_UjRevizio* d) {
+        javaslat = d->edtJel->text();
+        jelenlegi = d->edtJelenlegi->text();
+        leiras = d->lblSor->text();
+        jeloltSzoveg = d->rbJeloltek->text();
+        QCOMPARE(Parbeszed::KarakterKorlatja(d->edtJel), 10);
+        QCOMPARE(Parbeszed::KarakterKorlatja(d->edtMegjegyzes), 255);
+        if (eset == QLatin1String("megsem")) {
+            QTest::mouseClick(d->btnMegsem, Qt::LeftButton);
+            return;
+        }
+        if (eset == QLatin1String("adat")) {
+            d->dtpDatum->setDate(QDate(2024, 12, 24));
+            d->edtMegjegyzes->setText(QStringLiteral("a tervtanács kérésére"));
+        }
+        if (eset == QLatin1String("jeloltek")) {
+            d->rbJeloltek->setChecked(true);
+            // Line 3 marked, line 2 unmarked by another workstation meanwhile.
+            m_k->sql(QStringLiteral("UPDATE terv_sor SET kiadni = CASE WHEN sor = 3 THEN 'I' "
+                                    "ELSE 'N' END WHERE terv=:t"),
+                     {{QStringLiteral("t"), m_terv}});
+        }
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    });
+    const bool tarolva = UjRevizioAdas(*m_k, *m_sor, sorSora(2), QStringLiteral("anna"));
+    QVERIFY(m->latta());
+    QVERIFY(!m->nyitvaMaradt());
+    QCOMPARE(leiras, QStringLiteral("02. sor: b (rajzszám: R-2)"));
+    QCOMPARE(jeloltSzoveg, QStringLiteral("a terv minden kiadásra jelölt sora (1 sor)"));
+
+    if (eset == QLatin1String("megsem") || eset == QLatin1String("motorhiba")) {
+        QVERIFY(!tarolva);
+        QCOMPARE(javaslat, QStringLiteral("P3"));
+        if (tiltas)
+            tiltas->vege();
+        QCOMPARE(sorRekordok(), sorokElotte);
+        QCOMPARE(revizioRekordok(), tortenetElotte);
+        if (eset == QLatin1String("motorhiba")) {
+            QCOMPARE(UzenetTeszt::ablakok().size(), 1);
+            QCOMPARE(UzenetTeszt::ablakok().first().fajta, Fajta::Altalanos);
+            QVERIFY(UzenetTeszt::ablakok().first().szoveg.contains(QStringLiteral("tele a lemez")));
+        } else {
+            QVERIFY(UzenetTeszt::ablakok().isEmpty());
+        }
+        return;
+    }
+    QVERIFY(tarolva);
+    QVERIFY(UzenetTeszt::ablakok().isEmpty());
+    if (eset == QLatin1String("jeloltek")) {
+        // The marks at the store count, not those the dialog counted.
+        QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv, 2), QStringLiteral("P2"));
+        QCOMPARE(Revizio::Jelenlegi(*m_k, m_terv, 3), QStringLiteral("P3"));
+        QCOMPARE(m_sor->ertek(sorSora(3), QStringLiteral("revizio")).toString().trimmed(),
+                 QStringLiteral("P3"));
+        return;
+    }
+    // The line table is read again: the grid shows the new mark.
+    const QString vart =
+        eset == QLatin1String("masutt") ? QStringLiteral("C8") : QStringLiteral("P3");
+    QCOMPARE(javaslat, vart);
+    QCOMPARE(jelenlegi,
+             eset == QLatin1String("masutt") ? QStringLiteral("C7") : QStringLiteral("P2"));
+    QCOMPARE(m_sor->ertek(sorSora(2), QStringLiteral("revizio")).toString().trimmed(), vart);
+    const Revizio::Bejegyzes b = Revizio::Tortenet(*m_k, m_terv, 2).value(0);
+    QCOMPARE(b.revizio, vart);
+    QCOMPARE(b.felhasznalo, QStringLiteral("anna"));
+    QCOMPARE(b.datum, eset == QLatin1String("adat") ? QDate(2024, 12, 24) : QDate::currentDate());
+    QCOMPARE(b.megjegyzes,
+             eset == QLatin1String("adat") ? QStringLiteral("a tervtanács kérésére") : QString());
+    QVERIFY(Revizio::Tortenet(*m_k, m_terv, 1).isEmpty());
+    QVERIFY(Revizio::Tortenet(*m_k, m_terv, 3).isEmpty());
 }
 
 QTEST_MAIN(TstTervSzerkesztes)

@@ -20,6 +20,8 @@ const QList<AkcioLeiras>& Leirasok() {
          Ikon::DokFel},
         {"aTorol2", QStringLiteral("Sor törlése"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), Ikon::DokMinusz},
+        {"aUjRevizio", QStringLiteral("Új revízió"), QKeySequence(Qt::CTRL | Qt::Key_R),
+         Ikon::UjRevizio},
         {"aTervKiad", QStringLiteral("Tervrajz kiadás"), QKeySequence(Qt::Key_F8), Ikon::TervKiad},
         {"aTervKiadOsszes", QStringLiteral("Tervrajz kiadás (összes)"),
          QKeySequence(Qt::SHIFT | Qt::Key_F8), nullptr},
@@ -106,9 +108,9 @@ const FoablakMenui& Menuk() {
         .menusor =
             {
                 {QStringLiteral("Rekordok"),
-                 {"aUj", "aSzerkeszt", "aTorol", "-", "aUj2", "aSzerkeszt2", "aTorol2", "-",
-                  "aTervKiad", "aTervVissza", "-", "aLevKiad", "aLevVissza", "-", "aKodVissza",
-                  "aElavultCsere", "-", "aBezar"}},
+                 {"aUj", "aSzerkeszt", "aTorol", "-", "aUj2", "aSzerkeszt2", "aTorol2",
+                  "aUjRevizio", "-", "aTervKiad", "aTervVissza", "-", "aLevKiad", "aLevVissza", "-",
+                  "aKodVissza", "aElavultCsere", "-", "aBezar"}},
                 {QStringLiteral("Keresés"),
                  {"aKeres", "aKeresReszletes", "-", "aSzurJelol", "aSzur", "aSzurMegszuntet", "-",
                   "aSzurTervezo", "aSzurSzakag", "aSzurTervFajta", "aSzurTervSzakasz",
@@ -131,7 +133,7 @@ const FoablakMenui& Menuk() {
                         "aSzerkeszt", "aTorol", "-",
                         Legordulo("aNyomtat", {"aNyomtat", "aNyomAdatlap"})}},
         .eszkoztar3 = {QStringLiteral("ToolBar3"),
-                       {"aUj2", "aSzerkeszt2", "aTorol2", "-",
+                       {"aUj2", "aSzerkeszt2", "aTorol2", "aUjRevizio", "-",
                         Legordulo("aTervKiad", {"aTervKiad", "aTervKiadOsszes"}), "aKiadJelol",
                         "aTervVissza", "-", "aLevKiad", "aLevVissza"}},
         .tervFelugro = {QStringLiteral("PopupMenu1"),
@@ -139,8 +141,9 @@ const FoablakMenui& Menuk() {
                          Almenu(QStringLiteral("Szűrés"), szuro), "aKeresReszletes", "-",
                          "aNyomtat", "aNyomAdatlap"}},
         .sorFelugro = {QStringLiteral("PopupMenu2"),
-                       {"aUj2", "aSzerkeszt2", "aTorol2", "-", "aKiadJelol", "aTervKiad",
-                        "aTervKiadOsszes", "aTervVissza", "-", "aLevKiad", "aLevVissza"}},
+                       {"aUj2", "aSzerkeszt2", "aTorol2", "aUjRevizio", "-", "aKiadJelol",
+                        "aTervKiad", "aTervKiadOsszes", "aTervVissza", "-", "aLevKiad",
+                        "aLevVissza"}},
     };
     return m;
 }

@@ -163,8 +163,9 @@ const QList<RacsOszlop>& SorOszlopok() {
     static const QList<RacsOszlop> l{
         {"kiadni", "!", 0, Fajta::Jelzo},
         {"sor", "sor", 4, Fajta::KetJegy},
-        {"reszmuvelet", "részművelet", 25, Fajta::Szoveg},
+        {"reszmuvelet", "részművelet", 21, Fajta::Szoveg},
         {"rajzszam", "rajzszám", 9, Fajta::Szoveg},
+        {"revizio", "rev.", 4, Fajta::Szoveg},
         {"pausz", "pausz", 9, Fajta::Szoveg},
         {"irata4", "irat A4", 9, Fajta::Szoveg},
         {"irata5", "irat A3", 9, Fajta::Szoveg},

@@ -250,6 +250,9 @@ void Tfrm_Main::akciokBekot() {
                  DBGrid2->setCurrentIndex(
                      m_sorRacs->index(qMin(sor, m_sorRacs->rowCount() - 1), 1));
          }},
+        {"aUjRevizio", sorMuvelet([this](int sor) {
+             UjRevizioAdas(m_db1, *TblSor, sor, m_beall.FelhasznaloNev, this);
+         })},
         {"aTervKiad", kiad(KiadasFajta::Tervrajz)},
         {"aTervKiadOsszes",
          [this] {

@@ -61,6 +61,21 @@ void MezoKotes::setModelData(QWidget* mezo, QAbstractItemModel* modell,
     modell->setData(index, uj, Qt::EditRole);
 }
 
+namespace {
+
+class DatumDoboz : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool kovetkezo) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): QDateTimeEdit's moves between sections
+        return QWidget::focusNextPrevChild(kovetkezo);
+    }
+};
+
+} // namespace
+
 namespace Kotes {
 
 void Kot(QDataWidgetMapper* mapper, QWidget* mezo, const QString& oszlop) {
@@ -78,6 +93,21 @@ QString RovidDatumFormatum() {
     if (!f.contains(QStringLiteral("yyyy")))
         f.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
     return f;
+}
+
+QDateEdit* DatumMezo(QWidget* szulo, const char* nev) {
+    auto* d = new DatumDoboz(szulo);
+    d->setObjectName(QLatin1String(nev));
+    d->setCalendarPopup(false);
+    d->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    d->setDisplayFormat(RovidDatumFormatum());
+    // The box's inner text field passes its focus on to the box; as a stop
+    // of its own it would catch Enter's move to the next field. (Its policy
+    // is handed on to the box, which then gets its own back.)
+    for (QLineEdit* belso : d->findChildren<QLineEdit*>())
+        belso->setFocusPolicy(Qt::NoFocus);
+    d->setFocusPolicy(Qt::WheelFocus);
+    return d;
 }
 
 } // namespace Kotes

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDataWidgetMapper;
+class QDateEdit;
 
 // Moves values between the fields of an edit dialog and a row of a table
 // model, for a QDataWidgetMapper with manual submit. A field's value is
@@ -32,4 +33,8 @@ inline constexpr const char* KetJegy = "pelvanoKetJegy";
 void Kot(QDataWidgetMapper* mapper, QWidget* mezo, const QString& oszlop);
 // The workstation's short date format with a four-digit year.
 QString RovidDatumFormatum();
+// The dialogs' date box `nev`: the short date format, up and down arrows,
+// one focus stop that Tab and Enter leave like every other field (the arrow
+// keys and typing move between day, month and year).
+QDateEdit* DatumMezo(QWidget* szulo, const char* nev);
 } // namespace Kotes

@@ -1,9 +1,11 @@
 #include "app/terv/tervfolyamatok.h"
 
 #include "app/kiadas/kiadas.h"
+#include "app/terv/revizio.h"
 #include "app/terv/tervmuveletek.h"
 #include "app/terv/tfrm_sorszerkeszt.h"
 #include "app/terv/tfrm_szerkeszt.h"
+#include "app/terv/tfrm_ujrevizio.h"
 #include "common/parbeszed.h"
 #include "common/seged.h"
 #include "data/kapcsolat.h"
@@ -155,10 +157,16 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
         // What the dialog shows of the line as it was read: the store goes
         // only into that line.
         const QVariantList eredeti = tblSor.ertekek(sor, SorMezok);
+        // A new line has no history yet.
+        const QList<Revizio::Bejegyzes> tortenet =
+            uj ? QList<Revizio::Bejegyzes>()
+               : Revizio::Tortenet(k, Seged::VarEgesz(tblSor.ertek(sor, QStringLiteral("terv"))),
+                                   Seged::VarEgesz(sorszam));
         bool ok = false;
         Tarolas t;
         {
             Tfrm_SorSzerkeszt dlg(tblSor, sor, szulo);
+            dlg.setTortenet(tortenet);
             Parbeszed::OkElott(&dlg, dlg.btnOK, [&] {
                 dlg.atad();
                 return Tarol(&dlg, t, [&] {
@@ -223,4 +231,60 @@ bool SorTorles(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, QWidget* szul
         Seged::AltalanosHiba(e.uzenet(), szulo);
     }
     return torolve;
+}
+
+bool UjRevizioAdas(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, const QString& felhasznalo,
+                   QWidget* szulo) {
+    if (aktualisSor < 0 || aktualisSor >= tblSor.rowCount()) {
+        Seged::HibaAblak(NincsSor, szulo);
+        return false;
+    }
+    const int terv = Seged::VarEgesz(tblSor.ertek(aktualisSor, QStringLiteral("terv")));
+    const int sor = Seged::VarEgesz(tblSor.ertek(aktualisSor, QStringLiteral("sor")));
+    QString hiba;
+    bool tarolva = false;
+    try {
+        // The mark as stored now: another workstation may have given one
+        // since the lines were read.
+        const QString jelenlegi = Revizio::Jelenlegi(k, terv, sor);
+        const Tfrm_UjRevizio::Sor adatok{
+            sor,
+            Seged::VarSzoveg(tblSor.ertek(aktualisSor, QStringLiteral("reszmuvelet"))),
+            Seged::VarSzoveg(tblSor.ertek(aktualisSor, QStringLiteral("rajzszam"))),
+            jelenlegi,
+            Revizio::Kovetkezo(jelenlegi),
+            int(Revizio::JeloltSorok(k, terv).size()),
+            QDate::currentDate()};
+        Tfrm_UjRevizio dlg(adatok, szulo);
+        Parbeszed::OkElott(&dlg, dlg.btnOK, [&] {
+            Revizio::UjRevizio adat = dlg.adat();
+            adat.felhasznalo = felhasznalo;
+            try {
+                // The marked lines as they are at the store.
+                Revizio::Uj(k, terv, dlg.jeloltekre() ? Revizio::JeloltSorok(k, terv) : QList{sor},
+                            adat);
+                tarolva = true;
+                return true;
+            } catch (const Revizio::RevizioElutasitva& e) {
+                Seged::HibaAblak(e.uzenet(), &dlg);
+                return false;
+            } catch (const AdatbazisHiba& e) {
+                hiba = e.uzenet();
+                return true;
+            }
+        });
+        dlg.exec();
+    } catch (const AdatbazisHiba& e) {
+        hiba = e.uzenet();
+    }
+    if (!hiba.isEmpty())
+        Seged::AltalanosHiba(hiba, szulo);
+    if (tarolva) {
+        try {
+            tblSor.megnyit();
+        } catch (const AdatbazisHiba& e) {
+            Seged::AltalanosHiba(e.uzenet(), szulo);
+        }
+    }
+    return tarolva;
 }

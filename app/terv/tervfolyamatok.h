@@ -2,9 +2,12 @@
 
 // What the plan register's actions do through dialogs: a plan or a line
 // edited in its dialog, deleted after the question "Valóban töröljem a
-// sort?". The window-free operations they build on: tervmuveletek.h.
+// sort?", a new revision given to a line or to the plan's marked lines. The
+// window-free operations they build on: tervmuveletek.h, revizio.h.
 
 #include "app/torzs/torzs.h"
+
+#include <QString>
 
 class Kapcsolat;
 class QWidget;
@@ -42,3 +45,14 @@ int SorSzerkesztes(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, bool uj, 
 // tervrajza kint van: …") and that the issue will be closed. Without a line an
 // error box says so. Returns true when a line was deleted.
 bool SorTorles(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, QWidget* szulo = nullptr);
+
+// The dialog "Új revízió" on the line in row `aktualisSor` of `tblSor`:
+// the next mark proposed from the line's current one (Revizio::Kovetkezo),
+// today's date, a note, that line or every line of its plan marked for
+// issue. OK stores the revision through Revizio::Uj in one transaction,
+// recorded as given by `felhasznalo`; a refusal (no mark, the same mark, a
+// line gone) is told in an error box over the dialog, which stays open with
+// nothing stored. The line table is read again after a store. Without a
+// line an error box says so. Returns true when a revision was stored.
+bool UjRevizioAdas(Kapcsolat& k, TablaModell& tblSor, int aktualisSor, const QString& felhasznalo,
+                   QWidget* szulo = nullptr);

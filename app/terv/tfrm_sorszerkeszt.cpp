@@ -9,11 +9,13 @@
 #include <QCheckBox>
 #include <QDataWidgetMapper>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 
 namespace {
@@ -92,10 +94,10 @@ void hosszKorlat(QPlainTextEdit* doboz, int hossz) {
 Tfrm_SorSzerkeszt::Tfrm_SorSzerkeszt(TablaModell& tblSor, int sor, QWidget* szulo)
     : QDialog(szulo) {
     setObjectName(QStringLiteral("frm_SorSzerkeszt"));
-    Parbeszed::Rogzitett(this, QStringLiteral("Sor szerkesztés"), QSize(474, 276));
+    Parbeszed::Rogzitett(this, QStringLiteral("Sor szerkesztés"), QSize(474, 392));
     Parbeszed::AsztalKozepre(this);
     const SzerkesztoLapok lapok =
-        SzerkesztoLapokLetrehoz(this, QStringLiteral("PageControl1"), QRect(4, 4, 466, 232));
+        SzerkesztoLapokLetrehoz(this, QStringLiteral("PageControl1"), QRect(4, 4, 466, 348));
     PageControl1 = lapok.lapok;
     tabReszletes = lapok.reszletes;
     tabMegjegyzes = lapok.megjegyzes;
@@ -128,8 +130,35 @@ Tfrm_SorSzerkeszt::Tfrm_SorSzerkeszt(TablaModell& tblSor, int sor, QWidget* szul
     chkLbent->setGeometry(272, sorY(7), 90, 21);
     for (QCheckBox* c : {chkTbent, chkLbent})
         c->setLayoutDirection(Qt::RightToLeft); // caption at the left
-    for (QWidget* w : std::initializer_list<QWidget*>{edtSor, edtDatTkiad, edtTkiadva, chkTbent,
-                                                      edtDatLkiad, edtLkiadva, chkLbent})
+
+    // The revision: the line's current mark, its history beneath (given by
+    // a new revision only, never edited here).
+    edtRevizio = mezo(lap, "edtRevizio", QStringLiteral("revízió"), 8, 90, 7, 90);
+    edtRevizio->setFont(felkover);
+    auto* tortenetCim = new QLabel(QStringLiteral("revíziók"), lap);
+    tortenetCim->setGeometry(8, sorY(8) + 4, 200, 16);
+    lstRevizio = new QTableWidget(0, 4, lap);
+    lstRevizio->setObjectName(QStringLiteral("lstRevizio"));
+    lstRevizio->setGeometry(8, sorY(8) + 22, 444, 98);
+    lstRevizio->setHorizontalHeaderLabels({QStringLiteral("dátum"), QStringLiteral("revízió"),
+                                           QStringLiteral("megjegyzés"),
+                                           QStringLiteral("felhasználó")});
+    lstRevizio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRevizio->setSelectionMode(QAbstractItemView::NoSelection);
+    lstRevizio->setFocusPolicy(Qt::NoFocus);
+    lstRevizio->verticalHeader()->setVisible(false);
+    lstRevizio->verticalHeader()->setDefaultSectionSize(18);
+    lstRevizio->horizontalHeader()->setSectionsClickable(false);
+    lstRevizio->horizontalHeader()->setHighlightSections(false);
+    lstRevizio->setColumnWidth(0, 96);
+    lstRevizio->setColumnWidth(1, 56);
+    lstRevizio->setColumnWidth(2, 190);
+    lstRevizio->horizontalHeader()->setStretchLastSection(true);
+    tortenetCim->setBuddy(lstRevizio);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{edtSor, edtDatTkiad, edtTkiadva, chkTbent, edtDatLkiad,
+                                         edtLkiadva, chkLbent, edtRevizio})
         csakMutat(w);
     edtDatTkiad->setProperty(Kotes::Datum, true);
     edtDatLkiad->setProperty(Kotes::Datum, true);
@@ -138,10 +167,10 @@ Tfrm_SorSzerkeszt::Tfrm_SorSzerkeszt(TablaModell& tblSor, int sor, QWidget* szul
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(311, 244, 75, 25);
+    btnOK->setGeometry(311, 360, 75, 25);
     btnMegsem = new QPushButton(QStringLiteral("Mégsem"), this);
     btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
-    btnMegsem->setGeometry(392, 244, 75, 25);
+    btnMegsem->setGeometry(392, 360, 75, 25);
     for (QPushButton* b : {btnOK, btnMegsem}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -172,6 +201,7 @@ Tfrm_SorSzerkeszt::Tfrm_SorSzerkeszt(TablaModell& tblSor, int sor, QWidget* szul
                                                         {edtDatLkiad, "dat_lkiad"},
                                                         {edtLkiadva, "lkiadva"},
                                                         {chkLbent, "lbent"},
+                                                        {edtRevizio, "revizio"},
                                                         {memMegjegyzes, "megjegyzes"}};
     for (const auto& [w, oszlop] : kotesek)
         Kotes::Kot(m_mapper, w, QLatin1String(oszlop));
@@ -184,4 +214,19 @@ Tfrm_SorSzerkeszt::Tfrm_SorSzerkeszt(TablaModell& tblSor, int sor, QWidget* szul
 
 void Tfrm_SorSzerkeszt::atad() {
     m_mapper->submit();
+}
+
+void Tfrm_SorSzerkeszt::setTortenet(const QList<Revizio::Bejegyzes>& tortenet) {
+    lstRevizio->setRowCount(int(tortenet.size()));
+    for (int i = 0; i < tortenet.size(); ++i) {
+        const Revizio::Bejegyzes& b = tortenet.at(i);
+        const QStringList cellak{QLocale().toString(b.datum, Kotes::RovidDatumFormatum()),
+                                 b.revizio, b.megjegyzes.simplified(), b.felhasznalo};
+        for (int o = 0; o < cellak.size(); ++o) {
+            auto* elem = new QTableWidgetItem(cellak.at(o));
+            if (o == 2)
+                elem->setToolTip(b.megjegyzes);
+            lstRevizio->setItem(i, o, elem);
+        }
+    }
 }

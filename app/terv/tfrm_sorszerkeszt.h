@@ -1,7 +1,10 @@
 #pragma once
 
 // The line dialog "Sor szerkesztés": one line of a plan, bound to a row of
-// the main window's line table. The issue fields are shown only.
+// the main window's line table. The issue fields and the line's revision
+// (its current mark, its history beneath) are shown only.
+
+#include "app/terv/revizio.h"
 
 #include <QDialog>
 
@@ -11,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class TablaModell;
 
 class Tfrm_SorSzerkeszt : public QDialog {
@@ -24,6 +28,9 @@ public:
 
     // Writes the editable fields into the line.
     void atad();
+    // Shows the line's revision history, the latest first (Revizio::Tortenet);
+    // a new line has none.
+    void setTortenet(const QList<Revizio::Bejegyzes>& tortenet);
 
     QTabWidget* PageControl1;
     QWidget* tabReszletes;
@@ -40,6 +47,8 @@ public:
     QLineEdit* edtDatLkiad;
     QLineEdit* edtLkiadva;
     QCheckBox* chkLbent;
+    QLineEdit* edtRevizio;
+    QTableWidget* lstRevizio; // date, revision, note, user
     QPlainTextEdit* memMegjegyzes;
     QPushButton* btnOK;
     QPushButton* btnMegsem;

@@ -31,19 +31,6 @@ QLabel* cimke(QWidget* lap, const QString& szoveg, int x, int y, QWidget* mezo) 
     return l;
 }
 
-// A date box that Tab leaves like every other field; the arrow keys and
-// typing move between day, month and year.
-class DatumMezo : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    bool focusNextPrevChild(bool kovetkezo) override {
-        // NOLINTNEXTLINE(bugprone-parent-virtual-call): QDateTimeEdit's moves between sections
-        return QWidget::focusNextPrevChild(kovetkezo);
-    }
-};
-
 QLineEdit* szovegMezo(QWidget* lap, const char* nev, int x, int y, int szelesseg, int hossz) {
     auto* e = new QLineEdit(lap);
     e->setObjectName(QLatin1String(nev));
@@ -79,18 +66,8 @@ Tfrm_Szerkeszt::Tfrm_Szerkeszt(Kapcsolat& kapcsolat, TablaModell& tbl, int sor,
 
     edtTervszam = szovegMezo(lap, "edtTervszam", mx, y(0), 85, 20);
     cimke(lap, QStringLiteral("tervszám"), cx, y(0), edtTervszam);
-    dtpDatum = new DatumMezo(lap);
-    dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
+    dtpDatum = Kotes::DatumMezo(lap, "dtpDatum");
     dtpDatum->setGeometry(340, y(0), 110, 21);
-    dtpDatum->setCalendarPopup(false);
-    dtpDatum->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    dtpDatum->setDisplayFormat(Kotes::RovidDatumFormatum());
-    // The box's inner text field passes its focus on to the box; as a stop
-    // of its own it would catch Enter's move to the next field. (Its policy
-    // is handed on to the box, which then gets its own back.)
-    for (QLineEdit* belso : dtpDatum->findChildren<QLineEdit*>())
-        belso->setFocusPolicy(Qt::NoFocus);
-    dtpDatum->setFocusPolicy(Qt::WheelFocus);
     cimke(lap, QStringLiteral("dátum"), 290, y(0), dtpDatum);
     edtCim = szovegMezo(lap, "edtCim", mx, y(1), 410, 100);
     cimke(lap, QStringLiteral("tárgy"), cx, y(1), edtCim);
