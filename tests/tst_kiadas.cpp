@@ -18,6 +18,7 @@
 #include "app/lekerdezes/szovegexport.h"
 #include "app/lekerdezes/tfrm_hatarolt.h"
 #include "app/terv/revizio.h"
+#include "app/terv/tfrm_ujrevizio.h"
 #include "common/parbeszed.h"
 #include "common/uzenetteszt.h"
 #include "data/elavultpeldanyok.h"
@@ -205,6 +206,7 @@ private slots:
     void lapErvenyesseg();
     void lapEgyLekerdezes();
     void kodVisszaElavult();
+    void revizioUgyintezoSorrendjeben();
 
 private:
     // A group issue of lines 1, 2 and 4 of plan 1 to "Nagy Péter".
@@ -2961,10 +2963,7 @@ void TstKiadas::kodVisszaElavult() {
     });
     QVERIFY(Teszt::Indit(*w, QStringLiteral("aTervKiadOsszes")));
     QCOMPARE(m_riportok.size(), 1);
-    QString kod;
-    for (const Riport::Elem& e : m_riportok.first().fejlec.elemek)
-        if (e.fajta == Riport::ElemFajta::Kod)
-            kod = e.szoveg;
+    const QString kod = LapKodja(m_riportok.first());
     QVERIFY(LapKod::Ertelmez(kod));
 
     Revizio::Uj(k, 1, {1},
@@ -3045,6 +3044,99 @@ void TstKiadas::kodVisszaElavult() {
                  (QStringList{"tbent=I", "dat_tkiad=-", "tkiadva=-"}));
     QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tervkiad WHERE kint='I'")), 0);
     QVERIFY(ElavultPeldanyok::Olvas(k).isEmpty());
+}
+
+void TstKiadas::revizioUgyintezoSorrendjeben() {
+    // A clerk's morning through the windows: line 01 of T-01 (at A) goes
+    // out to Nagy Péter with its sheet; the drawing is revised ("Új
+    // revízió", its proposal B taken); Ctrl+K shows his copy superseded;
+    // the exchange takes it back, issues B and prints the new sheet; the
+    // old sheet scanned at the desk says ELAVULT, the new one érvényes.
+    RevizioAd(*m_k, 1, {1}, QStringLiteral("A"));
+    m_k.reset();
+    std::unique_ptr<Tfrm_Main> w = m_prog->foAblak();
+    QVERIFY(w);
+    Kapcsolat& k = w->Db1();
+    QVERIFY(w->TervKeres(1));
+    w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 1));
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKiadJelol")));
+    auto csoport = Teszt::Modalisban<Tfrm_CsopKiad>([](Tfrm_CsopKiad* d) {
+        d->cbKinek->setEditText(QStringLiteral("Nagy Péter"));
+        d->btnKiad->click();
+        d->btnNyomtat->click();
+        d->reject();
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aTervKiadOsszes")));
+    QCOMPARE(m_riportok.size(), 1);
+    const QString regiLap = LapKodja(m_riportok.first());
+    QVERIFY(LapKod::Ertelmez(regiLap));
+
+    // "Új revízió" on the line that is out.
+    w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 1));
+    QString jelenlegi, javaslat;
+    auto rev = Teszt::Modalisban<Tfrm_UjRevizio>([&](Tfrm_UjRevizio* d) {
+        jelenlegi = d->edtJelenlegi->text();
+        javaslat = d->edtJel->text();
+        d->edtMegjegyzes->setText(QStringLiteral("új alaprajz"));
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aUjRevizio")));
+    QVERIFY(rev->latta());
+    QCOMPARE((QStringList{jelenlegi, javaslat}), (QStringList{"A", "B"}));
+    QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("sor")).toInt(), 1);
+    QCOMPARE(w->TblSor->ertek(w->AktualisSor(), QStringLiteral("revizio")).toString().trimmed(),
+             QStringLiteral("B"));
+
+    // Ctrl+K: his copy is superseded.
+    QStringList kint;
+    auto kintAblak = Teszt::Modalisban<Tfrm_Kintlevoseg>([&](Tfrm_Kintlevoseg* d) {
+        kint = KintlevosegSorok(d);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKintlevoseg")));
+    QCOMPARE(kint, (QStringList{"Nagy Péter — 1 tétel, a leghosszabb 0 napja kint, ebből 1 ELAVULT",
+                                "T-01|01|tervrajz|0|ELAVULT|"}));
+
+    // The exchange on the plan: his copy of A back, B out, its sheet printed.
+    QStringList csereSorok;
+    auto csere = Teszt::Modalisban<Tfrm_ElavultCsere>([&](Tfrm_ElavultCsere* d) {
+        for (int r = 0; r < d->lstSorok->rowCount(); ++r)
+            csereSorok << d->lstSorok->item(r, 0)->text() + QLatin1Char('|') +
+                              d->lstSorok->item(r, 4)->text();
+        UzenetTeszt::valasz(true);
+        d->btnCsere->click();
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aElavultCsere")));
+    QVERIFY(csere->latta());
+    QCOMPARE(csereSorok, QStringList{QStringLiteral("Nagy Péter|A → B")});
+    QCOMPARE(m_riportok.size(), 2);
+    const QString ujLap = LapKodja(m_riportok.last());
+    QVERIFY(LapKod::Ertelmez(ujLap));
+    QVERIFY(ujLap != regiLap);
+    QCOMPARE(Teszt::Szam(k, QStringLiteral("SELECT count(*) FROM tervkiad WHERE kint='I' AND "
+                                           "revizio='B' AND kinek='Nagy Péter'")),
+             1);
+    QVERIFY(ElavultPeldanyok::Olvas(k).isEmpty());
+    UzenetTeszt::torol();
+
+    // At the desk: the old sheet, then the new one.
+    const QString ma = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QStringList beolvasva;
+    auto kodAblak = Teszt::Modalisban<Tfrm_KodVissza>([&](Tfrm_KodVissza* d) {
+        for (const QString& kod : {regiLap, ujLap}) {
+            QTest::keyClicks(d->edtKod, kod);
+            QTest::keyClick(d->edtKod, Qt::Key_Return);
+            QCOMPARE(d->tblTetelek->rowCount(), 1);
+            beolvasva << d->tblTetelek->item(0, 9)->text() + QLatin1Char('|') +
+                             d->tblTetelek->item(0, 10)->text() + QLatin1Char('|') +
+                             d->tblTetelek->item(0, 11)->text();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(Teszt::Indit(*w, QStringLiteral("aKodVissza")));
+    QVERIFY(kodAblak->latta());
+    QCOMPARE(beolvasva,
+             (QStringList{"A|B|visszavéve " + ma + "; ELAVULT (jelenlegi: B)", "B|B|érvényes"}));
 }
 
 QTEST_MAIN(TstKiadas)
