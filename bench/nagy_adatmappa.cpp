@@ -919,7 +919,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
                                            : rv.kozott(std::min(t.datum, vege), vege));
                 std::sort(revNapok.begin() + sor.elsoRev, revNapok.end());
                 for (int i = 0; i < sor.kiadasok; ++i) {
-                    Kiadas& kd = kiadasok[std::size_t(sor.elsoKiadas + i)];
+                    Kiadas& kd = kiadasok[std::size_t(sor.elsoKiadas) + std::size_t(i)];
                     if (kd.ezterv != 'T')
                         continue;
                     const auto eleje = revNapok.begin() + sor.elsoRev;
@@ -1093,7 +1093,7 @@ void Feltolt(Kapcsolat& k, const Beallitas& b) {
             for (int s = 1; s <= tervek[ti].sorok; ++s, ++si) {
                 const Sor& sor = sorok[si];
                 for (int i = 0; i < sor.revek; ++i) {
-                    const int nap = revNapok[std::size_t(sor.elsoRev + i)];
+                    const int nap = revNapok[std::size_t(sor.elsoRev) + std::size_t(i)];
                     be.kulcs(1, tervek[ti].kulcs);
                     be.kulcs(2, s);
                     be.szoveg(3, RevJel(i + 1, szamozott[ti]));
