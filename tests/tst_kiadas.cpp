@@ -947,11 +947,7 @@ void TstKiadas::kivetelezesiLapPdf() {
     QVERIFY(RiportKimenet::PdfIr(d, fajl));
     if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
         return;
-    QProcess p;
-    Teszt::EszkozIndit(p, QStringLiteral("pdftotext"),
-                       {QStringLiteral("-layout"), fajl, QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(60000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    const QString t = Teszt::PdfSzoveg(fajl);
     for (const QString& s :
          {QStringLiteral("Tervkivételezési lap"),
           QStringLiteral("%1").arg(kulcs, 5, 10, QLatin1Char('0')),
@@ -1365,11 +1361,7 @@ void TstKiadas::kintlevosegNyomtatas() {
     const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
     QVERIFY(RiportKimenet::PdfIr(r, pdf));
     if (!Teszt::EszkozHianyzik(QStringLiteral("pdftotext"))) {
-        QProcess p;
-        Teszt::EszkozIndit(p, QStringLiteral("pdftotext"),
-                           {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(60000));
-        const QString t = QString::fromUtf8(p.readAllStandardOutput());
+        const QString t = Teszt::PdfSzoveg(pdf);
         QVERIFY2(t.contains(savok.first()), qPrintable(t));
         static const QRegularExpression elavultSor(
             QStringLiteral("T-01\\s+Óvoda\\s+01\\s+tervrajz\\s+.+\\s5\\s+ELAVULT\\s*$"),
@@ -1675,11 +1667,7 @@ void TstKiadas::kiadottRiport() {
     QVERIFY(RiportKimenet::PdfIr(d, fajl));
     if (Teszt::EszkozHianyzik(QStringLiteral("pdftotext")))
         return;
-    QProcess p;
-    Teszt::EszkozIndit(p, QStringLiteral("pdftotext"),
-                       {QStringLiteral("-layout"), fajl, QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(60000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    const QString t = Teszt::PdfSzoveg(fajl);
     static const QRegularExpression revSor(
         QStringLiteral("^\\s*2\\s+rev\\. B\\s+Részművelet 2\\s*$"),
         QRegularExpression::MultilineOption);
