@@ -47,9 +47,13 @@ vege() { "$ITT/wine.sh" --leallit; }
 trap vege EXIT
 
 kod=0
+# A failed test is run once more: a Wine program may die as it starts,
+# before a line of its output (seen once in a run of all the tests; that
+# test alone passed every time after). CTest prints both tries; a test
+# failing twice fails the run.
 (cd "$GYOKER/build-win" &&
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest -j"${PELVANO_CTEST_JOBS:-1}" --output-on-failure "$@") || kod=$?
+    ctest -j"${PELVANO_CTEST_JOBS:-1}" --output-on-failure --repeat until-pass:2 "$@") || kod=$?
 printf '\n== build %d s, the whole run %d s; ctest exit code %d\n' "$epites" \
   "$(($(date +%s) - kezdet))" "$kod"
 exit "$kod"
